@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace tavern {
+
+// Data that the game cannot run on. The message has one line per fault, as "file:line: reason".
+class TableError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Fills the eighteen design tables from CSV files and checks everything that the code takes for granted.
+class TableStore {
+public:
+    // Loads the data that ships with the game, unless it is what the tables hold already.
+    static void LoadShipped();
+
+    // Replaces every table, so no row may be kept across the call. Throws TableError, after which the tables
+    // are not fit for use.
+    static void Load(const std::filesystem::path& tablesFolder, const std::filesystem::path& textFolder);
+};
+
+}  // namespace tavern
