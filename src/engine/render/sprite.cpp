@@ -1,0 +1,156 @@
+#include "engine/render/sprite.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <future>
+#include <map>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/problems.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/picture_file.h"
+
+namespace tavern {
+namespace {
+
+constexpr float kLongestSide = 4000;
+// A sprite gets its first few sizes exactly. One that keeps asking for others is being resized by an
+// animation, and makes do with any size that is near.
+constexpr std::size_t kExactSizes = 4;
+constexpr float kNearRatio = 1.4f;
+
+// One size of a sprite: in the atlas, or still being rasterised on another thread.
+struct Raster {
+    float scale;
+    bool grey;
+    std::future<Pixels> pending;
+    AtlasRegion region;
+};
+
+float Mismatch(const Raster& raster, float scale) {
+    return std::max(raster.scale / scale, scale / raster.scale);
+}
+
+Pixels Greyed(Pixels picture, bool grey) {
+    for (std::size_t i = 0; grey && i < picture.rgba.size(); i += 4) {
+        std::uint8_t* rgb = &picture.rgba[i];
+        std::fill_n(rgb, 3, static_cast<std::uint8_t>((rgb[0] * 77 + rgb[1] * 150 + rgb[2] * 29) >> 8));
+    }
+    return picture;
+}
+
+std::filesystem::path FindFile(std::string_view name) {
+    for (const char* extension : {"svg", "png"}) {
+        std::error_code ignored;
+        auto file = AssetPath(fmt::format("art/{}.{}", name, extension));
+        if (std::filesystem::is_regular_file(file, ignored)) return file;
+    }
+    return {};
+}
+
+}  // namespace
+
+struct Sprite::Data {
+    std::string name;
+    std::filesystem::path file;
+    Pixels pixels;  // In place of a file.
+    Vec2 size;
+    bool isVector = false;
+    std::vector<Raster> rasters;
+
+    void ReportUnusable() const {
+        ReportProblem(fmt::format("{} sprite: {}", file.empty() ? "missing" : "broken", name));
+    }
+
+    Raster* Nearest(float scale, bool grey, bool mustBeReady) {
+        Raster* nearest = nullptr;
+        for (Raster& raster : rasters) {
+            if (raster.grey != grey || (mustBeReady && raster.pending.valid())) continue;
+            if (!nearest || Mismatch(raster, scale) < Mismatch(*nearest, scale)) nearest = &raster;
+        }
+        return nearest;
+    }
+
+    Raster& Request(float scale, bool grey) {
+        const float halfPixel = 0.5f / (std::max(size.x, size.y) * scale);
+        const float tolerance = rasters.size() < kExactSizes ? 1 + halfPixel : kNearRatio;
+        Raster* nearest = Nearest(scale, grey, false);
+        if (nearest && Mismatch(*nearest, scale) <= tolerance) return *nearest;
+
+        const int width = std::max(1, static_cast<int>(std::lround(size.x * scale)));
+        const int height = std::max(1, static_cast<int>(std::lround(size.y * scale)));
+        auto job = [file = file, pixels = pixels, width, height, grey] {
+            return Greyed(file.empty() ? pixels : LoadPicture(file, width, height), grey);
+        };
+        rasters.push_back({scale, grey, std::async(std::launch::async, std::move(job))});
+        return rasters.back();
+    }
+
+    void Finish(Raster& raster, Atlas& atlas) {
+        raster.region = atlas.Add(raster.pending.get());
+        if (atlas.Holds(raster.region)) return;
+        size = {};
+        ReportUnusable();
+    }
+};
+
+Sprite::Sprite(std::string_view name) {
+    if (name.empty()) return;
+    static std::map<std::string, std::shared_ptr<Data>, std::less<>> known;
+    auto entry = known.find(name);
+    if (entry == known.end()) {
+        auto data = std::make_shared<Data>();
+        data->name = name;
+        data->file = FindFile(name);
+        data->size = ReadPictureSize(data->file).value_or(Vec2{});
+        data->isVector = data->file.extension() == ".svg";
+        entry = known.emplace(name, std::move(data)).first;
+    }
+    _data = entry->second;
+    if (!*this) _data->ReportUnusable();
+}
+
+Sprite Sprite::FromPixels(Pixels pixels) {
+    Sprite sprite;
+    sprite._data = std::make_shared<Data>();
+    sprite._data->size = {pixels.width, pixels.height};
+    sprite._data->pixels = std::move(pixels);
+    return sprite;
+}
+
+bool Sprite::Exists(std::string_view name) {
+    return !FindFile(name).empty();
+}
+
+const std::string& Sprite::Name() const {
+    static const std::string none;
+    return _data ? _data->name : none;
+}
+
+Vec2 Sprite::Size() const {
+    return _data ? _data->size : Vec2{};
+}
+
+std::optional<AtlasRegion> Sprite::Region(DrawList& list, float scale, bool grey) const {
+    if (!*this || !(scale > 0)) return std::nullopt;
+    Data& data = *_data;
+    scale = data.isVector ? std::min(scale, kLongestSide / std::max(data.size.x, data.size.y)) : 1;
+    std::erase_if(data.rasters, [&](const Raster& raster) {
+        return !raster.pending.valid() && !list.atlas.Holds(raster.region);
+    });
+
+    Raster* raster = &data.Request(scale, grey);
+    if (raster->pending.valid()) {
+        if (!list.deadline || raster->pending.wait_until(*list.deadline) == std::future_status::ready) {
+            data.Finish(*raster, list.atlas);
+        } else {
+            raster = data.Nearest(scale, grey, true);
+        }
+    }
+    return raster && *this ? std::optional(raster->region) : std::nullopt;
+}
+
+}  // namespace tavern
