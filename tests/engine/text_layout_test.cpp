@@ -21,12 +21,13 @@ float WidthOf(std::string_view text) {
 // The lines, each from left to right, in a box that `widest` just fits.
 std::vector<std::string> Wrapped(std::string_view text, std::string_view widest) {
     const ShapedText shaped = ShapedText::Shape(text);
-    const auto layout =
-        TextLayout::Fit(shaped, {.width = WidthOf(widest) + 1, .size = kSize, .minSize = kSize, .wrap = true});
+    const auto layout = TextLayout::Fit(
+        shaped, {.width = WidthOf(widest) + 1, .size = kSize, .minSize = kSize, .wrap = true});
     std::vector<std::string> lines(layout.lines.size());
     for (std::size_t i = 0; i < shaped.characters.size(); ++i) {
         const auto place = layout.places[i];
-        if (place.rank < layout.lines[place.line].end) AppendUtf8(lines[place.line], shaped.characters[i].code);
+        if (place.rank < layout.lines[place.line].end)
+            AppendUtf8(lines[place.line], shaped.characters[i].code);
     }
     return lines;
 }
@@ -42,7 +43,8 @@ TEST(TextLayout, BreaksLinesByTheRulesOfEachScript) {
 TEST(TextLayout, ArabicStartsOnTheTopLineAndSoDoesALatinPhraseInIt) {
     const auto shape = ArabicShaper::Shape;
     const std::string top = shape("مرحبا 1,250 بكم Good");
-    EXPECT_THAT(Wrapped(shape("مرحبا 1,250 بكم Good Old Inn هنا"), top), ElementsAre(top, shape("Old Inn هنا")));
+    EXPECT_THAT(Wrapped(shape("مرحبا 1,250 بكم Good Old Inn هنا"), top),
+                ElementsAre(top, shape("Old Inn هنا")));
 }
 
 TEST(TextLayout, ArabicIsRevealedFromTheRightButItsNumbersFromTheLeft) {
@@ -51,7 +53,8 @@ TEST(TextLayout, ArabicIsRevealedFromTheRightButItsNumbersFromTheLeft) {
 
 TEST(TextLayout, ShrinksJustEnoughAndRatherThanSplitAWord) {
     const ShapedText word = ShapedText::Shape("Wiedergeburt");
-    TextBox box{.width = WidthOf("Wiedergeburt") * 0.77f, .height = 200, .size = kSize, .minSize = 10, .wrap = true};
+    TextBox box{
+        .width = WidthOf("Wiedergeburt") * 0.77f, .height = 200, .size = kSize, .minSize = 10, .wrap = true};
     const auto fitted = TextLayout::Fit(word, box);
     EXPECT_EQ(fitted.size, 15);
     EXPECT_EQ(fitted.lines.size(), 1u);
@@ -71,8 +74,8 @@ TEST(TextLayout, KernsPairsKeepsDigitsEvenAndFollowsSizeTags) {
 
 TEST(Fonts, CoverEveryLanguageAndGiveEachItsOwnHanCharacters) {
     std::vector<FontFace*> hanFaces;
-    for (const auto preference : {FontPreference::korean, FontPreference::japanese, FontPreference::simplifiedChinese,
-                                  FontPreference::traditionalChinese}) {
+    for (const auto preference : {FontPreference::korean, FontPreference::japanese,
+                                  FontPreference::simplifiedChinese, FontPreference::traditionalChinese}) {
         Fonts::SetPreference(preference);
         EXPECT_TRUE(Fonts::HasCharacters("한국어 똠 日本語 简体 繁體 Français ğİış ß ¿ñ العربية ★→\n"));
         if (preference != FontPreference::korean) hanFaces.push_back(Fonts::FaceFor(U'骨'));

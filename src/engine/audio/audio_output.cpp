@@ -45,7 +45,8 @@ ALuint AudioOutput::BufferOf(const AudioClip& clip) {
     const auto [entry, isNew] = _buffers.try_emplace(clip.file.native());
     if (isNew) {
         alGenBuffers(1, &entry->second);
-        if (const auto reader = OggReader::Open(clip.file)) FillBuffer(entry->second, *reader, reader->Frames(), false);
+        if (const auto reader = OggReader::Open(clip.file))
+            FillBuffer(entry->second, *reader, reader->Frames(), false);
     }
     return entry->second;
 }

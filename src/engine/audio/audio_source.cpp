@@ -45,7 +45,10 @@ AudioSource::Playback AudioSource::Begin(const AudioClip& sound, bool looping, f
 }
 
 Voice::Settings AudioSource::SettingsOf(const Playback& playback) const {
-    return {.gain = mute ? 0 : volume * playback.volume, .pitch = pitch, .loop = playback.loop, .paused = _paused};
+    return {.gain = mute ? 0 : volume * playback.volume,
+            .pitch = pitch,
+            .loop = playback.loop,
+            .paused = _paused};
 }
 
 bool AudioSource::Advance(Playback& playback) const {

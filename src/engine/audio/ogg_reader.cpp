@@ -38,8 +38,9 @@ std::span<std::int16_t> OggReader::Read(std::span<std::int16_t> samples, bool lo
     bool justRewound = false;
     while (filled < samples.size()) {
         const auto rest = samples.subspan(filled);
-        const long bytes = ov_read(_file.get(), reinterpret_cast<char*>(rest.data()), static_cast<int>(rest.size_bytes()),
-                                   std::endian::native == std::endian::big, kSampleBytes, true, nullptr);
+        const long bytes =
+            ov_read(_file.get(), reinterpret_cast<char*>(rest.data()), static_cast<int>(rest.size_bytes()),
+                    std::endian::native == std::endian::big, kSampleBytes, true, nullptr);
         if (bytes > 0) {
             filled += bytes / kSampleBytes;
             justRewound = false;

@@ -77,7 +77,8 @@ void Voice::SendSettings() {
 }
 
 void Voice::Enqueue(unsigned buffer) {
-    if (FillBuffer(buffer, *_stream, kStreamBufferFrames, _settings.loop)) alSourceQueueBuffers(_source, 1, &buffer);
+    if (FillBuffer(buffer, *_stream, kStreamBufferFrames, _settings.loop))
+        alSourceQueueBuffers(_source, 1, &buffer);
 }
 
 }  // namespace tavern

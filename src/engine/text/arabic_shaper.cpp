@@ -68,8 +68,10 @@ void AppendShaped(Line line, std::vector<Character>& display) {
     FriBidiParType direction = FRIBIDI_PAR_RTL;
     fribidi_get_bidi_types(codes.data(), length, types.data());
     fribidi_get_bracket_types(codes.data(), length, types.data(), brackets.data());
-    if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data()) ||
-        !fribidi_reorder_line(kFlags, types.data(), length, 0, direction, levels.data(), nullptr, order.data())) {
+    if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction,
+                                             levels.data()) ||
+        !fribidi_reorder_line(kFlags, types.data(), length, 0, direction, levels.data(), nullptr,
+                              order.data())) {
         throw std::bad_alloc();
     }
     fribidi_get_joining_types(codes.data(), length, joining.data());

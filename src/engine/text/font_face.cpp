@@ -28,14 +28,15 @@ std::optional<FontFile> Locate(const FontName& name) {
     static const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(),
                                                                               FcConfigDestroy);
     if (!config) return std::nullopt;
-    FcPattern* pattern =
-        FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, name.family, FC_STYLE, FcTypeString, name.style, nullptr);
+    FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, name.family, FC_STYLE, FcTypeString,
+                                        name.style, nullptr);
     FcObjectSet* wanted = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
     FcFontSet* found = FcFontList(config.get(), pattern, wanted);
 
     std::optional<FontFile> file;
     FcChar8* path = nullptr;
-    if (found && found->nfont > 0 && FcPatternGetString(found->fonts[0], FC_FILE, 0, &path) == FcResultMatch) {
+    if (found && found->nfont > 0 &&
+        FcPatternGetString(found->fonts[0], FC_FILE, 0, &path) == FcResultMatch) {
         file = {reinterpret_cast<const char*>(path), 0};
         FcPatternGetInteger(found->fonts[0], FC_INDEX, 0, &file->index);
     }
@@ -110,7 +111,8 @@ bool FontFace::Has(char32_t character) const {
     hb_glyph_extents_t extents{};
     const bool isSpace = hb_unicode_general_category(hb_unicode_funcs_get_default(), character) ==
                          HB_UNICODE_GENERAL_CATEGORY_SPACE_SEPARATOR;
-    return character < 0x80 || isSpace || (hb_font_get_glyph_extents(_shaper, glyph, &extents) && extents.width != 0);
+    return character < 0x80 || isSpace ||
+           (hb_font_get_glyph_extents(_shaper, glyph, &extents) && extents.width != 0);
 }
 
 std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view run) const {

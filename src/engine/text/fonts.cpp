@@ -81,8 +81,8 @@ bool Fonts::HasCharacters(std::string_view text) {
 FontFace* Fonts::FaceFor(char32_t character) {
     FontFace* face = FindFace(character);
     if (!face) {
-        ReportProblem(fmt::format("Missing glyph: no font has U+{:04X} ({})", static_cast<unsigned>(character),
-                                  EncodeUtf8({&character, 1})));
+        ReportProblem(fmt::format("Missing glyph: no font has U+{:04X} ({})",
+                                  static_cast<unsigned>(character), EncodeUtf8({&character, 1})));
     }
     return face;
 }

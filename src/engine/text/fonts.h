@@ -6,7 +6,8 @@ namespace tavern {
 
 class FontFace;
 
-// Which faces come first. The same Han character is drawn differently in Japan, on the mainland and in Taiwan.
+// Which faces come first. The same Han character is drawn differently in Japan, on the mainland and in
+// Taiwan.
 enum class FontPreference { latin, korean, japanese, simplifiedChinese, traditionalChinese, arabic };
 
 // The system's fonts that text is drawn with. Every preference falls back on all the others, so any label

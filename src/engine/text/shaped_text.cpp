@@ -69,7 +69,8 @@ void AppendReadingOrder(ShapedText& text, const Paragraph& paragraph) {
 
 // The standard rules would also break inside a Korean word and inside a rate such as "1,440/s".
 bool BelongTogether(char32_t before, char32_t after) {
-    return before != U' ' && (IsHangul(after) || (IsHangul(before) && IsLetterOrDigit(after)) || before == U'/');
+    return before != U' ' &&
+           (IsHangul(after) || (IsHangul(before) && IsLetterOrDigit(after)) || before == U'/');
 }
 
 void MarkBreaks(ShapedText& text, const Paragraph& paragraph) {
@@ -86,8 +87,9 @@ void MarkBreaks(ShapedText& text, const Paragraph& paragraph) {
     for (std::size_t i = 0; i + 1 < codes.size(); ++i) {
         // Arabic brackets are mirrored by now, which would mislead the rules; its words end at spaces.
         text.characters[order[i]].canBreakAfter =
-            paragraph.isRightToLeft ? codes[i] == U' ' && codes[i + 1] != U' '
-                                    : breaks[i] == LINEBREAK_ALLOWBREAK && !BelongTogether(codes[i], codes[i + 1]);
+            paragraph.isRightToLeft
+                ? codes[i] == U' ' && codes[i + 1] != U' '
+                : breaks[i] == LINEBREAK_ALLOWBREAK && !BelongTogether(codes[i], codes[i + 1]);
     }
 }
 

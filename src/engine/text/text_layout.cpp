@@ -47,7 +47,9 @@ public:
     }
 
 private:
-    const ShapedText::Character& CharacterAt(int rank) const { return _text.characters[_text.readingOrder[rank]]; }
+    const ShapedText::Character& CharacterAt(int rank) const {
+        return _text.characters[_text.readingOrder[rank]];
+    }
     TextLayout::Place& PlaceAt(int rank) { return _layout.places[_text.readingOrder[rank]]; }
     float AdvanceAt(int rank) { return CharacterAt(rank).advance * PlaceAt(rank).size; }
 
@@ -80,7 +82,8 @@ private:
 
         float& bottom = _layout.extent.y;
         if (index > 0) {
-            bottom += size * ((_box.lineSpacing - 1) * kLineHeight + (paragraph.isRightToLeft ? kArabicLineGap : 0));
+            bottom += size *
+                      ((_box.lineSpacing - 1) * kLineHeight + (paragraph.isRightToLeft ? kArabicLineGap : 0));
         }
         const float baseline = bottom + size * (kLineHeight / 2 + kMiddleToBaseline);
         bottom += size * kLineHeight;
