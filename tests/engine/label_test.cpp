@@ -81,7 +81,7 @@ TEST_F(LabelTest, AMissingGlyphOrFontIsOneLineThatNamesIt) {
     ClearProblems();
     label.SetText("a\U0010FFF0\U0010FFF0");
     Draw();
-    EXPECT_EQ(list.Polygons().size(), 3u);
+    EXPECT_EQ(list.Vertices().size(), 3u * 4);
     EXPECT_EQ(FontFace::Open({"No Such Font", "Bold", "fonts-none"}), nullptr);
     EXPECT_THAT(Problems(), ElementsAre(HasSubstr("U+10FFF0"), HasSubstr("No Such Font")));
     ClearProblems();
