@@ -96,7 +96,7 @@ std::unique_ptr<FontFace> FontFace::Open(const FontName& name) {
         ReportProblem(fmt::format("Missing font: {} {} (install {})", name.family, name.style, name.package));
         return nullptr;
     }
-    return std::make_unique<FontFace>(face, OpenShaper(*file));
+    return std::make_unique<FontFace>(face, OpenShaper(*file), name.extraWeight);
 }
 
 FontFace::~FontFace() {
@@ -150,7 +150,9 @@ GlyphBitmap FontFace::Rasterize(std::uint32_t glyph, float size, float outline, 
         FT_Load_Glyph(_face, glyph, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) {
         return {};
     }
-    FT_Outline_Translate(&_face->glyph->outline, ToFixed(shiftX), 0);
+    const float thickening = _extraWeight * size;
+    FT_Outline_Embolden(&_face->glyph->outline, ToFixed(thickening));
+    FT_Outline_Translate(&_face->glyph->outline, ToFixed(shiftX - thickening / 2), 0);
     FT_Glyph image = nullptr;
     if (FT_Get_Glyph(_face->glyph, &image) != 0) return {};
     if (outline > 0) Stroke(image, outline);

@@ -13,7 +13,8 @@ namespace tavern {
 struct FontName {
     const char* family;
     const char* style;
-    const char* package;  // Named in the message when the font is missing.
+    const char* package;    // Named in the message when the font is missing.
+    float extraWeight = 0;  // Added to every stroke, in ems.
 };
 
 // One glyph of a shaped run. Lengths are in ems, and y points down.
@@ -40,7 +41,8 @@ public:
     // Null, and a reported problem, when the font is not installed or cannot be read.
     static std::unique_ptr<FontFace> Open(const FontName& name);
 
-    FontFace(FT_FaceRec_* face, hb_font_t* shaper) : _face(face), _shaper(shaper) {}
+    FontFace(FT_FaceRec_* face, hb_font_t* shaper, float extraWeight)
+        : _face(face), _shaper(shaper), _extraWeight(extraWeight) {}
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
     ~FontFace();
@@ -56,6 +58,7 @@ public:
 private:
     FT_FaceRec_* _face;
     hb_font_t* _shaper;
+    float _extraWeight;
 };
 
 }  // namespace tavern

@@ -19,7 +19,7 @@ enum Font { kMain, kKorean, kArabic, kJapanese, kSimplified, kTraditional, kSymb
 
 constexpr std::array<FontName, kFontCount> kNames{{
     {"M PLUS 1", "Bold", "fonts-mplus"},
-    {"NanumSquareRound", "Bold", "fonts-nanum"},
+    {"NanumSquareRound", "Bold", "fonts-nanum", 0.022f},  // Its bold is lighter than the others'.
     {"Noto Sans Arabic", "Bold", "fonts-noto-core"},
     {"Noto Sans CJK JP", "Bold", "fonts-noto-cjk"},
     {"Noto Sans CJK SC", "Bold", "fonts-noto-cjk"},
@@ -41,14 +41,22 @@ bool IsHan(char32_t code) {
            (code >= 0xF900 && code <= 0xFAFF) || (code >= 0xFF00 && code <= 0xFF60) || code >= 0x20000;
 }
 
+// Chinese sets these as wide as a character.
+bool IsSharedPunctuation(char32_t code) {
+    return std::u32string_view(U"—“”…").find(code) != std::u32string_view::npos;
+}
+
 Font FirstChoice(char32_t code) {
     if (ArabicShaper::IsArabic(code)) return kArabic;
-    if (!IsHan(code)) return gPreference == FontPreference::korean ? kKorean : kMain;
+    // The main font gives the middle dot no width.
+    if (code == U'·') return kKorean;
+    const bool isChinese = IsHan(code) || IsSharedPunctuation(code);
     // The main font has only the Han characters of Japan, and mixing two fonts in a Chinese word shows.
     switch (gPreference) {
         case FontPreference::japanese: return kMain;
-        case FontPreference::traditionalChinese: return kTraditional;
-        default: return kSimplified;
+        case FontPreference::simplifiedChinese: return isChinese ? kSimplified : kMain;
+        case FontPreference::traditionalChinese: return isChinese ? kTraditional : kMain;
+        default: return IsHan(code) ? kSimplified : kMain;
     }
 }
 
