@@ -1,0 +1,76 @@
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "driver/commands.h"
+#include "driver/driver.h"
+
+namespace tavern {
+namespace {
+
+uint64_t ParseSeed(std::string_view text) {
+    uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), seed);
+    if (error != std::errc() || end != text.end())
+        throw std::invalid_argument("expected a whole number from 0 up");
+    return seed;
+}
+
+std::chrono::sys_seconds ParseClock(const std::string& text) {
+    using namespace std::chrono;
+    unsigned y = 0, m = 0, d = 0, hour = 0, minute = 0, second = 0;
+    int length = 0;
+    std::sscanf(text.c_str(), "%4u-%2u-%2uT%2u:%2u:%2uZ%n", &y, &m, &d, &hour, &minute, &second, &length);
+    const year_month_day date{year(static_cast<int>(y)), month(m), day(d)};
+    if (length != std::ssize(text) || !date.ok() || hour > 23 || minute > 59 || second > 59) {
+        throw std::invalid_argument("expected a time such as 2026-03-01T12:00:00Z");
+    }
+    return sys_days(date) + hours(hour) + minutes(minute) + seconds(second);
+}
+
+std::string ReadImport(const std::string& file) {
+    std::ostringstream text;
+    if (!(text << std::ifstream(file).rdbuf())) throw std::invalid_argument("cannot be read, or is empty");
+    return text.str();
+}
+
+int Drive(int argc, char** argv) {
+    DriverOptions options;
+    const auto common = ParseOptions(
+        argc, argv, "Velka's Tavern without a window: reads one command a line and answers in JSON.",
+        {
+            {"--seed", "N", "The seed of all chance",
+             [&](const std::string& text) { options.seed = ParseSeed(text); }},
+            {"--system-language", "CODE", "The device's language, such as en",
+             [&](const std::string& text) { options.systemLanguage = text; }},
+            {"--clock", "TIME", "The device's clock at launch, such as 2026-03-01T12:00:00Z",
+             [&](const std::string& text) { options.clock = ParseClock(text); }},
+            {"--import", "FILE", "A JSON object of save keys to write over the home's save",
+             [&](const std::string& file) { options.importJson = ReadImport(file); }},
+        });
+    if (!common) return 0;
+    options.game = *common;
+
+    Driver driver(options);
+    for (std::string line; !driver.HasQuit();) {
+        if (!std::getline(std::cin, line)) line = "quit";
+        std::cout << RunCommand(driver, line) << std::endl;
+    }
+    return 0;
+}
+
+}  // namespace
+}  // namespace tavern
+
+int main(int argc, char** argv) {
+    try {
+        return tavern::Drive(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "tavern-drive: {}\n", error.what());
+        return 1;
+    }
+}
