@@ -42,15 +42,6 @@ Pixels Greyed(Pixels picture, bool grey) {
     return picture;
 }
 
-std::filesystem::path FindFile(std::string_view name) {
-    for (const char* extension : {"svg", "png"}) {
-        std::error_code ignored;
-        auto file = AssetPath(fmt::format("art/{}.{}", name, extension));
-        if (std::filesystem::is_regular_file(file, ignored)) return file;
-    }
-    return {};
-}
-
 }  // namespace
 
 struct Sprite::Data {
@@ -104,7 +95,7 @@ Sprite::Sprite(std::string_view name) {
     if (entry == known.end()) {
         auto data = std::make_shared<Data>();
         data->name = name;
-        data->file = FindFile(name);
+        data->file = FileOf(name);
         data->size = ReadPictureSize(data->file).value_or(Vec2{});
         data->isVector = data->file.extension() == ".svg";
         entry = known.emplace(name, std::move(data)).first;
@@ -121,8 +112,13 @@ Sprite Sprite::FromPixels(Pixels pixels) {
     return sprite;
 }
 
-bool Sprite::Exists(std::string_view name) {
-    return !FindFile(name).empty();
+std::filesystem::path Sprite::FileOf(std::string_view name) {
+    for (const char* extension : {"svg", "png"}) {
+        std::error_code ignored;
+        auto file = AssetPath(fmt::format("art/{}.{}", name, extension));
+        if (std::filesystem::is_regular_file(file, ignored)) return file;
+    }
+    return {};
 }
 
 const std::string& Sprite::Name() const {

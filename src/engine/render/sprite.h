@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,8 +25,9 @@ public:
 
     // A picture made while the game runs, such as a capture of the screen.
     static Sprite FromPixels(Pixels pixels);
-    // Asks without reporting a problem.
-    static bool Exists(std::string_view name);
+    // These two ask without reporting a problem; the path is empty if there is no such file.
+    static std::filesystem::path FileOf(std::string_view name);
+    static bool Exists(std::string_view name) { return !FileOf(name).empty(); }
 
     const std::string& Name() const;
     // In canvas units; zero when there is nothing to draw.
