@@ -71,7 +71,8 @@ std::string ReadBytes(const std::filesystem::path& file) {
 }
 
 // SDL keeps a drawing's proportions and rounds its size up, which leaves a half-empty last row or column
-// that shows as a seam between tiles. A new root element stretches the drawing to whole pixels instead.
+// that shows as a seam between tiles. A new root element stretches the drawing to whole pixels instead,
+// and the old one becomes a group (which the reader does not need closed) to pass on its styles.
 std::string StretchedSvg(std::string_view text, int width, int height) {
     const std::string_view tag = RootTag(text);
     const Vec2 size = SvgSize(text);

@@ -14,6 +14,7 @@
 #include "engine/render/sdl_handles.h"
 #include "engine/render/sprite.h"
 #include "engine/render/window_input.h"
+#include "engine/ui/input.h"
 
 namespace tavern {
 namespace {
@@ -124,6 +125,7 @@ void Window::Handle(const SDL_Event& event) {
 void Window::SetMinimised(bool minimised) {
     if (std::exchange(_minimised, minimised) == minimised) return;
     if (minimised) {
+        Input::Current().CancelPointers();
         _engine.SetFocus(false);
         _engine.SetPaused(true);
         SDL_EnableScreenSaver();

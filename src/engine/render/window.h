@@ -25,6 +25,7 @@ struct WindowOptions {
 
 // The desktop window and the main loop. Minimising is loss of focus plus a pause, and restoring resumes;
 // clicking another window changes nothing. Closing, SIGINT and SIGTERM pause and then quit.
+// It feeds the current Input, which must exist while it runs.
 class Window {
 public:
     // Opens the window and tells the engine its size. Throws std::runtime_error if there is no desktop.
