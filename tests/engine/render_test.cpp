@@ -18,7 +18,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr std::uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
+constexpr std::uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0xFF0000, kGreen = 0x00FF00,
+                        kBlue = 0x0000FF;
 
 std::uint32_t Rgb(const Pixels& picture, int x, int y) {
     const std::uint8_t* p = &picture.rgba[(y * picture.width + x) * 4];
@@ -33,8 +34,9 @@ protected:
         SetAssetRoot(folder);
         ClearProblems();
         ForgetRasterisedPictures();
-        Write("halves.svg", R"(<svg width="20" height="10" stroke-width="7" fill="#f00">)"
-                            R"(<rect width="10" height="10"/><rect x="10" width="10" height="10" fill="#00f"/></svg>)");
+        Write("halves.svg",
+              R"(<svg width="20" height="10" stroke-width="7" fill="#f00">)"
+              R"(<rect width="10" height="10"/><rect x="10" width="10" height="10" fill="#00f"/></svg>)");
         Write("disc.svg", R"(<svg viewBox="5 5 10 10"><circle cx="10" cy="10" r="4" fill="#fff"/></svg>)");
         engine.SetScreen({.size = {100, 100}});
         root.Add<Canvas>().reference = {100, 100};
@@ -46,7 +48,9 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    void Write(const std::string& name, std::string_view text) { std::ofstream(folder / "art" / name) << text; }
+    void Write(const std::string& name, std::string_view text) {
+        std::ofstream(folder / "art" / name) << text;
+    }
     Node& Cover() { return root.AddChild("Cover").Fill(); }
     static std::size_t Rasters() { return DrawFrame().atlas.Pages().front().changes.size(); }
     void Run(double seconds) {
@@ -77,17 +81,30 @@ TEST_F(Render, ImagesFitFlipAndFill) {
         {"flipped", [](Image& i) { i.flipX = true; }, {kBlue, kBlue, kRed, kRed}},
         {"tinted", [](Image& i) { i.color = Color::Hex(kRed); }, {kRed, kRed, kBlack, kBlack}},
         {"grey", [](Image& i) { i.grey = true; }, {0x4C4C4C, 0x4C4C4C, 0x1C1C1C, 0x1C1C1C}},
-        {"sliced", [](Image& i) { i.fit = Fit::sliced, i.border = {12, 2, 2, 2}; }, {kBlue, kBlue, kBlue, kBlue}},
-        {"tiled", [](Image& i) { i.fit = Fit::tiled, i.tileOffset = {-50, 0}; }, {kRed, kRed, kBlue, kBlue}},
+        {"sliced",
+         [](Image& i) {
+             i.fit = Fit::sliced, i.border = {12, 2, 2, 2};
+         },
+         {kBlue, kBlue, kBlue, kBlue}},
+        {"tiled",
+         [](Image& i) {
+             i.fit = Fit::tiled, i.tileOffset = {-50, 0};
+         },
+         {kRed, kRed, kBlue, kBlue}},
         {"bar", [](Image& i) { i.fillAmount = 0.7f; }, {kRed, kRed, kBlue, kBlack}},
-        {"rising", [](Image& i) { i.fill = Fill::fromBottom, i.fillAmount = 0.5f; }, {kBlack, kRed, kBlack, kBlue}},
-        {"clock", [](Image& i) { i.fill = Fill::clockwise, i.fillAmount = 0.75f; }, {kBlack, kRed, kBlue, kBlue}},
+        {"rising",
+         [](Image& i) { i.fill = Fill::fromBottom, i.fillAmount = 0.5f; },
+         {kBlack, kRed, kBlack, kBlue}},
+        {"clock",
+         [](Image& i) { i.fill = Fill::clockwise, i.fillAmount = 0.75f; },
+         {kBlack, kRed, kBlue, kBlue}},
     };
     for (const Case& c : cases) {
         Node& node = Cover();
         c.set(node.Add<Image>("halves", Fit::stretch));
         const Pixels shot = CaptureScreen();
-        EXPECT_EQ((std::array{Rgb(shot, 15, 10), Rgb(shot, 35, 60), Rgb(shot, 65, 40), Rgb(shot, 85, 90)}), c.expected)
+        EXPECT_EQ((std::array{Rgb(shot, 15, 10), Rgb(shot, 35, 60), Rgb(shot, 65, 40), Rgb(shot, 85, 90)}),
+                  c.expected)
             << c.name;
         node.Destroy();
     }
@@ -199,7 +216,9 @@ TEST_F(Render, ParticlesRunOutAndLeaveTheGamesChanceAlone) {
 }
 
 TEST(Atlas, MakesRoomOnlyBetweenFrames) {
-    const auto blank = [](int side) { return Pixels{side, side, std::vector<std::uint8_t>(side * side * 4)}; };
+    const auto blank = [](int side) {
+        return Pixels{side, side, std::vector<std::uint8_t>(side * side * 4)};
+    };
     Atlas atlas;
     const auto generation = atlas.Generation();
     const AtlasRegion shown = atlas.Add(blank(1500));

@@ -83,7 +83,8 @@ void Window::SetIcon(const std::string& sprite) {
     const Vec2 natural = Sprite(sprite).Size();
     if (natural.x <= 0) return;
     const Vec2 size = natural * (kIconSide / std::max(natural.x, natural.y));
-    const Pixels icon = LoadPicture(Sprite::FileOf(sprite), static_cast<int>(size.x), static_cast<int>(size.y));
+    const Pixels icon =
+        LoadPicture(Sprite::FileOf(sprite), static_cast<int>(size.x), static_cast<int>(size.y));
     SDL_SetWindowIcon(_display->Handle(), sdl::ViewOf(icon).get());
 }
 

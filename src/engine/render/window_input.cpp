@@ -40,7 +40,8 @@ void ForwardKey(const SDL_KeyboardEvent& event, Input& input) {
         // Holding Escape must not close one page after another.
         if (event.repeat && key == Key::back) return;
         isDown ? input.KeyDown(*key) : input.KeyUp(*key);
-    } else if (isDown && input.textFocus && event.keysym.sym == SDLK_v && event.keysym.mod & (KMOD_CTRL | KMOD_GUI)) {
+    } else if (isDown && input.textFocus && event.keysym.sym == SDLK_v &&
+               event.keysym.mod & (KMOD_CTRL | KMOD_GUI)) {
         char* pasted = SDL_GetClipboardText();
         input.Type(pasted);
         SDL_free(pasted);
@@ -61,7 +62,8 @@ void ForwardInput(const SDL_Event& event, const Display& display) {
             if (event.button.button != SDL_BUTTON_LEFT) return;
             return input.PointerUp(Input::kMouse, pixel(event.button.x, event.button.y));
         case SDL_MOUSEMOTION: return input.PointerMove(Input::kMouse, pixel(event.motion.x, event.motion.y));
-        case SDL_MOUSEWHEEL: return input.Wheel(pixel(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+        case SDL_MOUSEWHEEL:
+            return input.Wheel(pixel(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
         case SDL_FINGERDOWN:
             // A trackpad reports fingers too, but they are not on the screen.
             if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
