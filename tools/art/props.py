@@ -309,3 +309,52 @@ def sail(colour=PAPER):
     """On a mast 80 tall."""
     return [cord("M0 0 V-80", WOOD, 3, 2), path("M-19 -72 L19 -76 Q32 -46 27 -14 H-23 Q-14 -44 -19 -72Z", colour, 2.5),
             line("M-16 -57 L23 -60 M-16 -43 L26 -45 M-18 -28 L27 -29", shade(colour), 2)]
+
+
+def bee():
+    return [ellipse(-2, -8, 4, 6, WHITE, 1.5), ellipse(4, -7, 4, 5, WHITE, 1.5), ellipse(0, 0, 9, 6.5, GOLD, 2),
+            line("M0 -5 v10 M5 -4 v8", INK, 2.2), circle(-5, -1, 1.1, INK, 0)]
+
+
+def walnut():
+    return [ellipse(0, 0, 9, 8.5, "#d2a065", 2.2), line("M0 -8 V8 M-4 -4 q-3 3 0 7 M4 -4 q3 3 0 7", WOOD, 1.5)]
+
+
+def persimmon():
+    return [ellipse(0, 0, 9.5, 8, "#ff8a2e", 2.2), at(0, -6, star(6, PINE, 1.2, 4), (1, 0.6)), shine("M-5 0 v2", 2)]
+
+
+def peach():
+    return [path("M2 -11 C16 -4 12 10 0 9 C-13 10 -15 -6 2 -11Z", "#ffc2a8", 2.2), circle(3, -2, 5, "#ff9a9a", 0),
+            at(-1, 8, leaf(ink=4), 0.4, -70)]
+
+
+def ginseng():
+    """Its root stands 46 tall, under leaves and berries."""
+    return [line("M0 -44 V-70", PINE, 3), [at(0, -58, leaf(), 0.72, turn) for turn in (-95, -50, 50, 95)],
+            blob(((-4, -73, 4.5), (4, -73, 4.5), (0, -79, 4.5)), SCARLET, 2),
+            mirrored(cord("M5 -16 q7 6 7 15 M9 -28 q8 0 11 8", "#f6dfae", 3.5, 2.2)), ellipse(0, -30, 12, 17, "#f6dfae", 2.5),
+            mirrored(circle(4.5, -34, 1.5, INK, 0)), line("M-3 -29 q3 4 6 0", INK, 1.3)]
+
+
+def fish(colour=FLAME):
+    return [path("M8 0 L20 -8 V8Z", colour, 2), ellipse(0, 0, 13, 8, colour, 2), circle(-6, -1, 1.5, INK, 0),
+            line("M2 -5 q3 5 0 10", CREAM, 2.5)]
+
+
+def steamer(tiers=2):
+    return [[[rect(-24, -14 * (i + 1), 48, 14, STRAW, 3, 2.5), line(f"M-21 {-7 - 14 * i} h42", shade(STRAW), 1.5)]
+             for i in range(tiers)],
+            [at(x, -14 * tiers, path("M-9 0 C-12 -16 12 -16 9 0Z", colour, 2)) for x, colour in ((-13, PINK), (13, "#b5d67e"), (0, CREAM))]]
+
+
+def stall(cloth, goods):
+    """A market booth, 92 wide and 92 tall."""
+    stripes = [path(f"M{x * .8:.1f} -92 h14.4 L{x + 18} -68 a9 8 0 0 1 -18 0Z", (cloth, CREAM)[i % 2], 2.5)
+               for i, x in enumerate(range(-45, 45, 18))]
+    return [shadow(0, 0, 48, 6), glow(0, -46, 46), posts((-36, 36), 72, width=6), stripes, at(0, -28, goods),
+            rect(-40, -26, 80, 26, WOOD, 2), rect(-26, -26, 52, 17, cloth, 2, 2.5), rect(-44, -30, 88, 6, light(WOOD), 2, 2.5)]
+
+
+def question_mark(colour="#b9b3d6"):
+    return line("M-16 -17 C-16 -39 19 -37 17 -15 C15 -3 0 -5 0 9 M0 27 v1", colour, 11)
