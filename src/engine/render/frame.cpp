@@ -1,6 +1,7 @@
 #include "engine/render/frame.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -23,8 +24,10 @@ bool IsShown(const Node& node) {
 class FramePainter {
 public:
     DrawList& Paint(std::optional<DrawList::Clock::time_point> deadline) {
-        _list.deadline = deadline;
         _list.Begin(Engine::Current().screen().size);
+        // After the atlas was emptied, one slow frame is better than every picture blinking.
+        const bool wasEmptied = std::exchange(_generation, _atlas.Generation()) != _atlas.Generation();
+        _list.deadline = wasEmptied ? std::nullopt : deadline;
         for (const Canvas* canvas : Canvas::Shown()) {
             const Node& root = canvas->node();
             if (!IsShown(root)) continue;
@@ -78,6 +81,7 @@ private:
 
     Atlas _atlas;
     DrawList _list{_atlas};
+    std::uint32_t _generation = 0;
     // The children still to be painted, of every level of the walk.
     std::vector<const Node*> _queue;
 };

@@ -157,8 +157,6 @@ void Window::FollowSize() {
     } else if (_resizedAt && Clock::now() - *_resizedAt > kResizeSettling) {
         _resizedAt.reset();
         ForgetRasterisedPictures();
-        // Once, a frame waits for all its pictures, so that none blinks.
-        DrawFrame();
     }
 }
 
