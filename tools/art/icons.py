@@ -59,7 +59,7 @@ def card(colour, face=""):
 def money():
     ticket = [path("M-40 -24 H40 V-8 A8 8 0 0 0 40 8 V24 H-40 V8 A8 8 0 0 0 -40 -8Z", "#b184f0", 4),
               line("M20 -17 v5 m0 7 v9 m0 8 v5", CREAM, 3), at(-8, 1, star(16, ink=2.5))]
-    return {"hotteok": hotteok(), "jade": at(0, 0, jade(), 1.08), "lotus": at(0, 29, lotus(), 1.05),
+    return {"hotteok": hotteok(), "jade": at(0, 0, jade(), 1.08), "lotus": at(0, 29, lotus(), 1),
             "ticket": at(0, 0, ticket, 1, -14)}
 
 
@@ -111,7 +111,8 @@ def features():
                     mark("M-13 -6 H13", JADE, 3), at(0, 19, bolt(), 0.46), shine("M-19 14 q1 -8 6 -11")],
         "challenge": fox_mask(),
         "cards": [at(-13, -1, card(BLUE), 1, -15), at(13, 3, card(ROSE, star(16, ink=2.5)), 1, 12)],
-        "growth_pass": [rect(-29, -34, 58, 68, PAPER, 0, 4), rect(-38, -42, 76, 12, ROSE, 6), rect(-38, 30, 76, 12, ROSE, 6),
+        "growth_pass": [rect(-29, -34, 58, 68, PAPER, 0, 4), rect(-38, -42, 76, 12, ROSE, 6),
+                        rect(-38, 30, 76, 12, ROSE, 6),
                         line("M0 21 V2", PINE, 4), at(0, 6, mirrored(at(0, 0, leaf(), 1, 42)))],
         "gift": [mirrored(path("M0 -18 C6 -50 42 -40 26 -20Z", GOLD)), rect(-32, -6, 64, 46, ROSE, 6, 4),
                  rect(-38, -20, 76, 19, light(ROSE, 0.2), 5, 4), rect(-8, -20, 16, 60, GOLD)],
@@ -126,7 +127,8 @@ def measures():
         "clock": badge(AMBER, circle(0, 0, 30, CREAM), around(4, line("M0 -25 v3", WOOD, 3)),
                        line("M0 -17 V0 L13 9", INK, 5)),
         "heart": at(0, -1, heart(), 1.18),
-        "power": [at(0, 0, star(46, SCARLET, 3, 9, 0.72)), star(35, LANTERN, 0, 9, 0.72), at(0, 0, hotteok(), 0.6, -20)],
+        "power": [at(0, 0, star(46, SCARLET, 3, 9, 0.72)), star(35, LANTERN, 0, 9, 0.72),
+                  at(0, 0, hotteok(), 0.6, -20)],
         "speed": [mark("M-30 -27 L-6 0 L-30 27", SKY, 11), mark("M6 -27 L30 0 L6 27", light(SKY), 11)],
         "fever": at(0, 42, flame(), 1.08),
     }
@@ -134,13 +136,16 @@ def measures():
 
 def options():
     return {
-        "share": [mark("M24 -26 L-24 0 L24 26", width=5), [circle(x, y, 14, SKY, 4) for x, y in ((24, -26), (-24, 0), (24, 26))]],
+        "share": [mark("M24 -26 L-24 0 L24 26", width=5),
+                  [circle(x, y, 14, SKY, 4) for x, y in ((24, -26), (-24, 0), (24, 26))]],
         "profile": [path("M-33 40 C-34 0 34 0 33 40Z", BLUE, 4), line("M-9 14 L4 30 M9 14 L0 24", CREAM, 4),
                     circle(0, -8, 21, SKIN, 4), rect(-14, -42, 28, 22, IRON, 5), ellipse(0, -20, 36, 6, IRON),
                     mirrored(circle(8, -3, 2.6, INK, 0))],
         "cloud": at(0, 5, cloud(ink=4), (0.8, 1.1)),
-        "sound": [path("M-39 -14 H-22 L2 -33 V33 L-22 14 H-39Z", CREAM, 4), mark("M16 -12 Q24 0 16 12 M28 -25 Q46 0 28 25", SKY, 4)],
-        "music": [mark("M-12 24 V-26 L30 -35 V16", width=6), ellipse(-23, 26, 15, 12, PINK, 4), ellipse(19, 18, 15, 12, PINK, 4)],
+        "sound": [path("M-39 -14 H-22 L2 -33 V33 L-22 14 H-39Z", CREAM, 4),
+                  mark("M16 -12 Q24 0 16 12 M28 -25 Q46 0 28 25", SKY, 4)],
+        "music": [mark("M-12 24 V-26 L30 -35 V16", width=6), ellipse(-23, 26, 15, 12, PINK, 4),
+                  ellipse(19, 18, 15, 12, PINK, 4)],
         "bell": at(0, 1, bell(), 1.08),
         "moon": [crescent(ink=4), at(26, -20, sparkle(14, CREAM, 2))],
         "globe": badge(SKY, ellipse(0, 0, 18, 40, "none"), line("M-37 -14 H37 M-37 14 H37", INK, 3)),
@@ -152,7 +157,7 @@ def skills():
     rising = at(27, -22, arrow("#6fe0a0"), 0.52, -90)
     return {
         "skill_1": [at(-6, -16, hotteok(syrup=None), 0.85), at(6, 14, finger(), 0.72), at(31, -20, bolt(), 0.52)],
-        "skill_2": [[at(-5, y, hotteok(), 0.78) for y in (20, 6, -8)], rising],
+        "skill_2": [[at(-5, y, hotteok(), 0.78) for y in (17, 3, -11)], rising],
         "skill_3": [at(-22, 44, flame(), 0.5), at(14, 44, flame(), 0.5), at(-4, 24, cauldron("#7a75a0"), 0.8), rising],
         "skill_4": [at(0, 44, flame(SCARLET, AMBER), (1.3, 1.1)), at(0, 14, hostess(), 0.7)],
     }

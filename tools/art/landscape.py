@@ -23,12 +23,14 @@ def stars(count, *box):
 
 
 def sun(r=30):
-    return [glow(0, 0, r * 3.4, "#ffe2a0", 0.7), circle(0, 0, r * 1.28, "#ffe9b8", 0, 0.3), circle(0, 0, r, "#fff3cf", 0)]
+    return [glow(0, 0, r * 3.4, "#ffe2a0", 0.7), circle(0, 0, r * 1.28, "#ffe9b8", 0, 0.3),
+            circle(0, 0, r, "#fff3cf", 0)]
 
 
 def moon(r=32):
     return [glow(0, 0, r * 3, "#b9c6ff", 0.5), circle(0, 0, r, "#f3f1ff", 0),
-            [circle(x * r, y * r, k * r, "#d8d6f3", 0) for x, y, k in ((-.35, -.3, .2), (.35, .1, .26), (-.2, .5, .13))]]
+            [circle(x * r, y * r, k * r, "#d8d6f3", 0)
+             for x, y, k in ((-.35, -.3, .2), (.35, .1, .26), (-.2, .5, .13))]]
 
 
 def mist(colour):

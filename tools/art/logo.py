@@ -67,13 +67,15 @@ def emblem(upper, lower):
     board = [rect(-214, 0, 428, 222, shade(WOOD, 0.35), 26, 5), rect(-214, 0, 428, 214, WOOD, 26, 5),
              rect(-200, 10, 400, 192, "#8c2450", 18, 3), rect(-193, 16, 386, 179, "#a82a5e", 13, 0)]
     return at(280, 88, [board, mirrored(at(242, -8, lantern(), 1.3)), at(0, 8, roof(390, 40, "#5b6cb5"), 1.4),
-                        at(0, -50, hotteok(), 0.95), at(-204, 205, cloud(), 0.95), at(204, 205, cloud(), 0.95, flip=True),
+                        at(0, -50, hotteok(), 0.95), at(-204, 205, cloud(), 0.95),
+                        at(204, 205, cloud(), 0.95, flip=True),
                         at(0, 102, upper), at(0, 188, lower)])
 
 
 def draw():
     cream, gold = (CREAM, "#e8b9a0"), (LANTERN, FLAME)
-    save("title/logo_en", 560, 320, emblem(at(0, -8, drawn("Velka's", cream), 0.82), at(0, -6, drawn("Tavern", gold), 0.82)))
+    save("title/logo_en", 560, 320,
+         emblem(at(0, -8, drawn("Velka's", cream), 0.82), at(0, -6, drawn("Tavern", gold), 0.82)))
     for language, (file, number, first, second) in NAMES.items():
         size = min(82, 360 / len(first))
         save(f"title/logo_{language}", 560, 320, emblem(at(0, -13, typeset(first, cream, file, number, size)),

@@ -333,7 +333,8 @@ def ginseng():
     """Its root stands 46 tall, under leaves and berries."""
     return [line("M0 -44 V-70", PINE, 3), [at(0, -58, leaf(), 0.72, turn) for turn in (-95, -50, 50, 95)],
             blob(((-4, -73, 4.5), (4, -73, 4.5), (0, -79, 4.5)), SCARLET, 2),
-            mirrored(cord("M5 -16 q7 6 7 15 M9 -28 q8 0 11 8", "#f6dfae", 3.5, 2.2)), ellipse(0, -30, 12, 17, "#f6dfae", 2.5),
+            mirrored(cord("M5 -16 q7 6 7 15 M9 -28 q8 0 11 8", "#f6dfae", 3.5, 2.2)),
+            ellipse(0, -30, 12, 17, "#f6dfae", 2.5),
             mirrored(circle(4.5, -34, 1.5, INK, 0)), line("M-3 -29 q3 4 6 0", INK, 1.3)]
 
 
@@ -345,7 +346,8 @@ def fish(colour=FLAME):
 def steamer(tiers=2):
     return [[[rect(-24, -14 * (i + 1), 48, 14, STRAW, 3, 2.5), line(f"M-21 {-7 - 14 * i} h42", shade(STRAW), 1.5)]
              for i in range(tiers)],
-            [at(x, -14 * tiers, path("M-9 0 C-12 -16 12 -16 9 0Z", colour, 2)) for x, colour in ((-13, PINK), (13, "#b5d67e"), (0, CREAM))]]
+            [at(x, -14 * tiers, path("M-9 0 C-12 -16 12 -16 9 0Z", colour, 2))
+             for x, colour in ((-13, PINK), (13, "#b5d67e"), (0, CREAM))]]
 
 
 def stall(cloth, goods):
@@ -353,7 +355,8 @@ def stall(cloth, goods):
     stripes = [path(f"M{x * .8:.1f} -92 h14.4 L{x + 18} -68 a9 8 0 0 1 -18 0Z", (cloth, CREAM)[i % 2], 2.5)
                for i, x in enumerate(range(-45, 45, 18))]
     return [shadow(0, 0, 48, 6), glow(0, -46, 46), posts((-36, 36), 72, width=6), stripes, at(0, -28, goods),
-            rect(-40, -26, 80, 26, WOOD, 2), rect(-26, -26, 52, 17, cloth, 2, 2.5), rect(-44, -30, 88, 6, light(WOOD), 2, 2.5)]
+            rect(-40, -26, 80, 26, WOOD, 2), rect(-26, -26, 52, 17, cloth, 2, 2.5),
+            rect(-44, -30, 88, 6, light(WOOD), 2, 2.5)]
 
 
 def question_mark(colour="#b9b3d6"):

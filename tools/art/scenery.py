@@ -16,7 +16,8 @@ def field_stones(i):
 
 def stacked_stones(i):
     tones = [shade(STONE, 0.07 * ((i + n) % 4)) for n in range(3)]
-    return [at(-10, 0, rock(tones[0]), 0.72), at(11, 0, rock(tones[1]), 0.72), at(i % 2 * 4 - 2, -13, rock(tones[2]), 0.85),
+    return [at(-10, 0, rock(tones[0]), 0.72), at(11, 0, rock(tones[1]), 0.72),
+            at(i % 2 * 4 - 2, -13, rock(tones[2]), 0.85),
             i % 3 == 1 and ellipse(3, -31, 8, 3.5, LEAF, 2)]
 
 
@@ -29,7 +30,8 @@ def wall_section(face, height, cap, ornament=""):
 def tiled_cap(colour, ridge):
     return [path("M-23 3 L-1 -9 L21 3 L29 -19 L6 -30 L-17 -19Z", colour, 2.5),
             path("M0 -9 L20 2 L28 -19 L6 -29Z", shade(colour, 0.2), 0),
-            line("M-18 -6 L1 -15 L22 -6 M-16 -13 L3 -22 L25 -13", light(colour, 0.3), 2), cord("M-1 -9 L6 -29", ridge, 3, 2)]
+            line("M-18 -6 L1 -15 L22 -6 M-16 -13 L3 -22 L25 -13", light(colour, 0.3), 2),
+            cord("M-1 -9 L6 -29", ridge, 3, 2)]
 
 
 def clay_wall(_):
@@ -105,8 +107,10 @@ def stepping_stones():
 
 def flower_meadow():
     lane = path(f"M{LEFT} 280 Q100 262 320 280 T{RIGHT} 270 V352 Q560 372 320 352 T{LEFT} 360Z", "#ecd09c", 0)
-    return [yard("#93c777"), strew(6, 70, grass("#6fae62")), lane, strew(1, 24, ellipse(0, 0, 12, 3, "#dab985", 0), 295, 340),
-            [strew(seed, 26, at(0, 0, flower(colour), 0.6), *band) for seed, colour in enumerate((PINK, CREAM, "#c9a6ff"))
+    return [yard("#93c777"), strew(6, 70, grass("#6fae62")), lane,
+            strew(1, 24, ellipse(0, 0, 12, 3, "#dab985", 0), 295, 340),
+            [strew(seed, 26, at(0, 0, flower(colour), 0.6), *band)
+             for seed, colour in enumerate((PINK, CREAM, "#c9a6ff"))
              for band in ((232, 266), (364, 440))]]
 
 
@@ -130,7 +134,8 @@ def kite_raft():
             path("M-11 -23 A11 10 0 0 0 11 -23Z", SCARLET, 0), circle(0, 2, 7, BLUE, 2),
             mirrored(line("M17 24 q8 8 2 14", ROSE, 3))]
     return [line("M-30 -14 L8 -66 L30 -14", INK, 1.5), at(10, -80, kite, 0.9, 14), at(-10, -15, jar(), 0.36),
-            at(14, -15, sack(), 0.42), [rect(-40 + i * 3, -19 + i * 7, 76, 8, light(WOOD, 0.1 * i), 4, 2.5) for i in (0, 1)]]
+            at(14, -15, sack(), 0.42), [rect(-40 + i * 3, -19 + i * 7, 76, 8, light(WOOD, 0.1 * i), 4, 2.5)
+                                        for i in (0, 1)]]
 
 
 def cloud_skiff():
@@ -161,7 +166,8 @@ def dragon_ship():
 
 
 def plum_sapling():
-    return [shadow(0, 0, 18), cord("M0 0 Q-6 -30 6 -62 M-1 -26 Q-14 -32 -20 -48 M1 -40 Q14 -42 22 -52", "#7a4a45", 3.5, 2.5),
+    return [shadow(0, 0, 18), cord("M0 0 Q-6 -30 6 -62 M-1 -26 Q-14 -32 -20 -48 M1 -40 Q14 -42 22 -52", "#7a4a45", 3.5,
+                                   2.5),
             [at(x, y, flower(PINK, 2), 0.72) for x, y in ((6, -64), (-20, -50), (22, -53), (-9, -34), (5, -45))],
             at(10, 2, rock(), 0.45)]
 
@@ -187,13 +193,16 @@ def duck_poles():
 
 def moon_pagoda():
     tiers = [at(0, -10 - 25 * i, [rect(-17, -20, 34, 20, CREAM), rect(-5, -13, 10, 13, LANTERN, 4, 2),
-                                  path("M-36 -26 Q-18 -24 -13 -32 H13 Q18 -24 36 -26 Q32 -17 22 -17 H-22 Q-32 -17 -36 -26Z",
+                                  path("M-36 -26 Q-18 -24 -13 -32 H13 Q18 -24 36 -26 "
+                                       "Q32 -17 22 -17 H-22 Q-32 -17 -36 -26Z",
                                        "#9fb0e0")], (1 - 0.16 * i, 0.92)) for i in (2, 1, 0)]
-    return [glow(0, -80, 44), cord("M0 -86 V-100", GOLD, 3, 2), at(0, -109, crescent(ink=7), 0.34), tiers, plinth(62, 11)]
+    return [glow(0, -80, 44), cord("M0 -86 V-100", GOLD, 3, 2), at(0, -109, crescent(ink=7), 0.34), tiers,
+            plinth(62, 11)]
 
 
 def wayside_bench():
-    shade_cloth = [path("M-42 0 Q0 -44 42 0 Q0 8 -42 0Z", "#ef6a5a", 2.5), line("M0 -21 L-18 3 M0 -21 L18 3 M0 -21 V4", CREAM, 2)]
+    shade_cloth = [path("M-42 0 Q0 -44 42 0 Q0 8 -42 0Z", "#ef6a5a", 2.5),
+                   line("M0 -21 L-18 3 M0 -21 L18 3 M0 -21 V4", CREAM, 2)]
     return [cord("M22 0 L12 -64", WOOD, 2.5, 2), at(12, -60, shade_cloth, 1, -9), at(-6, 0, table(92), 0.85),
             at(-24, -23, teapot(), 0.45), at(2, -23, bowl(), 0.4)]
 

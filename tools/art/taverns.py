@@ -29,7 +29,8 @@ def painted_beam(width):
 
 
 def stairs(height, width=50):
-    return [rect(-width / 2 - i * 4, -height + i * 7, width + i * 8, 8, light(STONE), 2, 2.5) for i in range(height // 7)]
+    return [rect(-width / 2 - i * 4, -height + i * 7, width + i * 8, 8, light(STONE), 2, 2.5)
+            for i in range(height // 7)]
 
 
 def signboard():
@@ -38,7 +39,8 @@ def signboard():
 
 
 def peppers():
-    return [line("M0 0 V30", INK, 1.5), [mirrored(path(f"M0 {y} q7 0 7 9 q-7 -2 -7 -9Z", SCARLET, 1.5)) for y in (6, 14, 22)]]
+    return [line("M0 0 V30", INK, 1.5), [mirrored(path(f"M0 {y} q7 0 7 9 q-7 -2 -7 -9Z", SCARLET, 1.5))
+                                         for y in (6, 14, 22)]]
 
 
 def gourd():
@@ -52,7 +54,8 @@ def lanterns(x, y, colour="#ff6f5b", size=0.9):
 def straw_hut():
     return [shadow(0, 0, 112, 10), rect(52, -122, 14, 50, "#c98f6b", 3), at(60, -128, steam(), 0.8),
             at(0, 0, plinth(166, 10)), at(0, -10, storey(146, 70, "#e9c592")), at(0, -72, thatch(196, 54)),
-            at(-34, -100, [rect(-12, -9, 24, 18, "#c79a55", 2, 2), line("M-15 -3 h6 M9 4 h6 M0 -12 v6", INK, 1.5)], 1, -12),
+            at(-34, -100, [rect(-12, -9, 24, 18, "#c79a55", 2, 2), line("M-15 -3 h6 M9 4 h6 M0 -12 v6", INK, 1.5)], 1,
+               -12),
             at(-86, -72, lantern(), 0.85), at(98, 3, jar(), 0.46)]
 
 
@@ -97,7 +100,7 @@ def golden_palace():
     fin = path("M0 4 Q-4 -12 10 -16 Q5 -8 14 -8 Q8 -4 12 4Z", GOLD, 2.5)
     return [glow(0, -110, 118, LANTERN, 0.7), two_storeys(GOLD, LACQUER, CREAM, JADE),
             mirrored(at(58, -216, fin, 0.8), at(128, -110, fin), at(94, -193, fin, 0.8),
-                     at(122, 8, cloud(), 0.42), at(92, 9, cloud("#ffd9e6"), 0.3)),
+                     at(122, 0, cloud(), 0.42), at(92, 2, cloud("#ffd9e6"), 0.3)),
             at(0, -203, jade(), 0.34), rect(-13, -22, 26, 24, LACQUER, 2, 2),
             sparkles((-120, -160, 9), (116, -146, 7), (126, -200, 9), (-84, -216, 6))]
 
