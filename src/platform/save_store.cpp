@@ -56,6 +56,15 @@ bool SaveStore::Restore(SaveFile file) {
     return Copy(NameOf(file) + kBackupSuffix, NameOf(file));
 }
 
+void SaveStore::KeepAside(SaveFile file) {
+    const Bytes content = _storage.Read(NameOf(file));
+    for (int number = 1;; ++number) {
+        const std::string name = _fileName + ".damaged-" + std::to_string(number);
+        if (!_storage.Exists(name)) return _storage.Write(name, content);
+        if (_storage.Read(name) == content) return;
+    }
+}
+
 void SaveStore::Delete(SaveFile file) {
     _storage.Remove(NameOf(file));
 }

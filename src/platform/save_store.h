@@ -27,6 +27,8 @@ public:
     bool Backup(SaveFile file);
     // Copies the next older generation over the file; false if there is none.
     bool Restore(SaveFile file);
+    // Copies a damaged file to "save.dat.damaged-1" or the next free number, unless one holds it already.
+    void KeepAside(SaveFile file);
     void Delete(SaveFile file);
 
     // The file byte for byte, as the cloud slot keeps it.
