@@ -98,10 +98,12 @@ void DataManager::CheckTimer() {
         if (wasRunning && SkillOnTimer(skill) == 0) _link.SetSkill(skill, false);
     }
     if (doubleBoosterEffectTime > 0 || doubleBoosterCoolTime > 0) {
-        RunForward(doubleBoosterEffectTime, doubleBoosterCoolTime, BaseData::Get("DoubleCoolTime"), offlineTime);
+        RunForward(doubleBoosterEffectTime, doubleBoosterCoolTime, BaseData::Get("DoubleCoolTime"),
+                   offlineTime);
         DoubleTouchDoneEventStart();
     }
-    for (int* timer : {&adCashTimer, &adGoldCoolTimer, &adAtkCoolTimer, &adGetCardTimer[0], &adGetCardTimer[1]}) {
+    for (int* timer :
+         {&adCashTimer, &adGoldCoolTimer, &adAtkCoolTimer, &adGetCardTimer[0], &adGetCardTimer[1]}) {
         Shorten(*timer, offlineTime);
     }
     // A timer that ran out here has no last second to tell its screens.

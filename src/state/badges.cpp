@@ -49,7 +49,8 @@ void DataManager::SetNoti(int index) {
 
 void DataManager::SetGoldBadges() {
     SetBadge(Badge::build, isGatchaUpgradeBuildNoti || CanOpenNextRow(true) || MarkOpenableSlot(true));
-    SetBadge(Badge::guardian, isGatchaUpgradeGuardianNoti || CanOpenNextRow(false) || MarkOpenableSlot(false));
+    SetBadge(Badge::guardian,
+             isGatchaUpgradeGuardianNoti || CanOpenNextRow(false) || MarkOpenableSlot(false));
 
     const bool hasHotteok = CanBuyEnhancement(upgradeGold);
     const bool hasScenery = CanBuyEnhancement(upgradeBuild);
@@ -143,13 +144,15 @@ void DataManager::SwitchNotiOnOff(DataType type) {
 }
 
 void DataManager::IsGetRewardOn() {
-    isGatchaRewardNoti = HasRewardWaiting(collectRewardB, collectLvB) || HasRewardWaiting(collectRewardG, collectLvG);
+    isGatchaRewardNoti =
+        HasRewardWaiting(collectRewardB, collectLvB) || HasRewardWaiting(collectRewardG, collectLvG);
 }
 
 void DataManager::SetUpgradeCardNoti(bool isBuild) {
     const auto canGrow = [&](const GatchaCardData& row) {
         const CardData& card = cardDatas[row.name];
-        return row.IsBuild == isBuild && card.exp >= GetCardMaxExp(card.lv) && !(row.IsLast && card.lv >= cardMaxLv);
+        return row.IsBuild == isBuild && card.exp >= GetCardMaxExp(card.lv) &&
+               !(row.IsLast && card.lv >= cardMaxLv);
     };
     (isBuild ? isGatchaUpgradeBuildNoti : isGatchaUpgradeGuardianNoti) =
         std::ranges::any_of(GatchaCardData::All(), canGrow);

@@ -81,7 +81,7 @@ int DataManager::CardSlotStage(bool isBuild, int slot) {
 void DataManager::SetCardEquipLock(bool isBuild) {
     std::vector<std::string>& slots = CardEquipList(isBuild);
     slots.resize(isBuild ? kBuildSlotCount : kGuardianSlotCount, kSlotLock);
-    for (int i = 0; std::string& slot : slots) {
+    for (int i = 0; std::string & slot : slots) {
         const bool isEarned = ach_bestStageNum >= CardSlotStage(isBuild, i++);
         if (slot == kSlotLock || slot == kSlotReady) slot = isEarned ? kSlotReady : kSlotLock;
     }

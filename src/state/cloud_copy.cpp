@@ -146,11 +146,12 @@ void DataManager::ShowCloudResult(const std::string& text) {
 void DataManager::DeleteCloudSave(std::function<void(const std::string&)> onDone) {
     // Ends with the first outcome, so that a slot which opens too late is not deleted after all.
     const auto attempt = std::make_shared<Tracked>();
-    const auto finish = WhileAlive(*attempt, [this, attempt, onDone = std::move(onDone)](const std::string& error) {
-        attempt->Expire();
-        _isResetting = error.empty();
-        onDone(error);
-    });
+    const auto finish =
+        WhileAlive(*attempt, [this, attempt, onDone = std::move(onDone)](const std::string& error) {
+            attempt->Expire();
+            _isResetting = error.empty();
+            onDone(error);
+        });
     const auto onOpened = [this, finish](const CloudSlot& savedGame, const std::string& error) {
         if (error.empty()) {
             _link.CloudClient().DeleteSavedGame(savedGame, WhileAlive(*this, finish));
@@ -161,8 +162,8 @@ void DataManager::DeleteCloudSave(std::function<void(const std::string&)> onDone
 
     _isResetting = true;
     Invoke(kAnswerSeconds, [finish] { finish(kTimedOut); });
-    _link.CloudClient().OpenWithAutomaticConflictResolution(kCloudSlot,
-                                                            WhileAlive(*this, WhileAlive(*attempt, onOpened)));
+    _link.CloudClient().OpenWithAutomaticConflictResolution(
+        kCloudSlot, WhileAlive(*this, WhileAlive(*attempt, onOpened)));
 }
 
 }  // namespace tavern

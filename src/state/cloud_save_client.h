@@ -35,7 +35,8 @@ public:
 
     // Of two versions of the slot, the one played longer is kept.
     virtual void OpenWithAutomaticConflictResolution(const std::string& name, SlotCallback callback) = 0;
-    virtual void WriteSavedGameData(const Slot& savedGame, const std::string& data, SlotCallback callback) = 0;
+    virtual void WriteSavedGameData(const Slot& savedGame, const std::string& data,
+                                    SlotCallback callback) = 0;
     // A slot that was never written reads as no bytes.
     virtual void ReadSavedGameData(const Slot& savedGame, ReadCallback callback) = 0;
     virtual void DeleteSavedGame(const Slot& savedGame, DeleteCallback callback) = 0;

@@ -157,7 +157,7 @@ public:
     void SetCardPercents(bool isBuild);
     std::string GetCard(bool isBuild);  // draws one and records it
     bool CardLvUp(std::string_view cardName, bool isBuild, bool isCalculate);
-    OrderedMap<int> CardAllLvUp(bool isBuild);  // each levelled card's level before
+    OrderedMap<int> CardAllLvUp(bool isBuild);                           // each levelled card's level before
     bool IsCardRevolution(std::string_view cardName, bool isBuildCard);  // kAllRows asks for the side
     bool CardRevolution(std::string_view cardName);
     int CardEachRevolution(std::string_view cardName, bool isBuild, bool isCalculate);
@@ -322,7 +322,7 @@ private:
 
     bool _isPause = false;
     std::optional<std::uint64_t> _frameLeft;  // when the app was last left
-    DateTime _timeLeft;  // the same by the device's clock
+    DateTime _timeLeft;                       // the same by the device's clock
 };
 
 }  // namespace tavern

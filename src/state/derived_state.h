@@ -35,13 +35,13 @@ struct DesignConstants {
 
 // The incomes, and the factors of this run that feed them.
 struct ProductionFactors {
-    BigAmount incGold;           // hotteok per second
+    BigAmount incGold;               // hotteok per second
     OrderedMap<BigAmount> buildInc;  // per second; per tap for the stand
     OrderedMap<double> buildMulty;
     OrderedMap<WideDouble> buildLvMulty;
     OrderedMap<double> buildGuardianMulty;  // bonus per level of the paired staff member
-    double touchPercent = 0;            // the share of the income that each tap adds
-    double buildAchieveMulty = 0;       // bonus per completed achievement
+    double touchPercent = 0;                // the share of the income that each tap adds
+    double buildAchieveMulty = 0;           // bonus per completed achievement
     double allBuildMulty = 1;
     double buildUpgradeMulty = 1;
     double skillproductMulty = 1;
@@ -103,8 +103,12 @@ struct OfflineEarnings {
 };
 
 // Everything that is not saved.
-struct DerivedState
-    : DesignConstants, ProductionFactors, StaffFactors, LastingFactors, ChallengeValues, OfflineEarnings {
+struct DerivedState : DesignConstants,
+                      ProductionFactors,
+                      StaffFactors,
+                      LastingFactors,
+                      ChallengeValues,
+                      OfflineEarnings {
     float feverSpeed = 1;
     int buildCount = 0;  // facility rows
     int buildallLv = 0;

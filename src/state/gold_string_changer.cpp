@@ -63,7 +63,8 @@ std::string TimeInWords(int time, std::string_view separator) {
     std::vector<std::string> parts;
     if (face.hours > 0) parts.push_back(Counted(face.hours, "Hour"));
     if (face.minutes > 0) parts.push_back(Counted(face.minutes, "Minute"));
-    if (parts.empty() || (face.hours == 0 && face.seconds > 0)) parts.push_back(Counted(face.seconds, "Second"));
+    if (parts.empty() || (face.hours == 0 && face.seconds > 0))
+        parts.push_back(Counted(face.seconds, "Second"));
     return JoinInReadingOrder(std::move(parts), separator);
 }
 
@@ -91,7 +92,8 @@ std::string GoldStringChanger::GetTimeStringUnderBar(int time) {
 
 std::string GoldStringChanger::GetTimeStringColon(int time) {
     const ClockFace face(std::max(time, 0));
-    std::vector<std::string> fields = {fmt::format("{:02}", face.minutes), fmt::format("{:02}", face.seconds)};
+    std::vector<std::string> fields = {fmt::format("{:02}", face.minutes),
+                                       fmt::format("{:02}", face.seconds)};
     if (face.hours > 0) fields.insert(fields.begin(), std::to_string(face.hours));
     return JoinInReadingOrder(std::move(fields), ":");
 }

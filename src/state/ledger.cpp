@@ -14,7 +14,8 @@ namespace {
 
 constexpr double kAchieveRetrySeconds = 0.25;
 // Upgrades that count for no tavern grade.
-constexpr std::array<std::string_view, 4> kUncountedUpgrades = {"U_A0001", "U_A0009", "U_A0011", kBuyAllUpgrade};
+constexpr std::array<std::string_view, 4> kUncountedUpgrades = {"U_A0001", "U_A0009", "U_A0011",
+                                                                kBuyAllUpgrade};
 
 // Entries that the table no longer has are left out.
 template <class Row>
@@ -119,9 +120,10 @@ void DataManager::SetAchieveLvupCount() {
 }
 
 void DataManager::SetUpgradeCount() {
-    temp_upgradeCount = static_cast<int>(std::ranges::count_if(UpgradeData::All(), [this](const UpgradeData& row) {
-        return IsUpgradeOpen(row.name) && std::ranges::count(kUncountedUpgrades, row.name) == 0;
-    }));
+    temp_upgradeCount =
+        static_cast<int>(std::ranges::count_if(UpgradeData::All(), [this](const UpgradeData& row) {
+            return IsUpgradeOpen(row.name) && std::ranges::count(kUncountedUpgrades, row.name) == 0;
+        }));
 }
 
 int DataManager::SetUpgradeGrade() {

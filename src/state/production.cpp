@@ -84,7 +84,9 @@ OrderedMap<BigAmount> DataManager::GetBuildData(std::string_view name) {
     const BuildData* row = BuildData::GetEntity(name);
     if (!row) return factors;
 
-    const auto add = [&factors](const char* key, const WideDouble& value) { factors[key] = value.ToAmount(); };
+    const auto add = [&factors](const char* key, const WideDouble& value) {
+        factors[key] = value.ToAmount();
+    };
     const bool isStand = name == kStandRow;
     BuildLvCalc(name);
     add("InfoP_B_Product", WideDouble(row->Product) * Lv(DataType::build, name));

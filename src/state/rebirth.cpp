@@ -32,7 +32,8 @@ double DataManager::GetRebirthPoint(bool isBase, bool isBonus) {
 
 int DataManager::GetStartStage() {
     if (Lv(DataType::shop, "S005") == 0) return 1;
-    return static_cast<int>(std::min<std::int64_t>(std::int64_t{ShopGain("S005")} * stageNum / 100, kMaxStage));
+    return static_cast<int>(
+        std::min<std::int64_t>(std::int64_t{ShopGain("S005")} * stageNum / 100, kMaxStage));
 }
 
 void DataManager::RebirthStart(double getRebirthPoint) {

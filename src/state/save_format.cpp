@@ -235,7 +235,8 @@ SavedState ReadSavedState(const SaveDocument& document, SavedState defaults) {
     ClampRanges(state);
     if (!document.Has("currentGoldIcon")) ChooseSkin(state);
     if (state.IsUpgradeOpen(kBuyAllUpgrade)) state.upgradeOpen[kBuyAllUpgrade] = false;
-    if (!state.IsUpgradeOpen(kBulkBuyUpgrade)) state.buildBtnGrade = state.guardianBtnGrade = UpgradeBtnGrade::x1;
+    if (!state.IsUpgradeOpen(kBulkBuyUpgrade))
+        state.buildBtnGrade = state.guardianBtnGrade = UpgradeBtnGrade::x1;
     return state;
 }
 

@@ -148,7 +148,9 @@ struct CardCollection {
     std::vector<bool> collectRewardB;  // entry i: the reward for reaching collection level i + 2 was taken
     std::vector<bool> collectRewardG;
 
-    std::vector<std::string>& CardEquipList(bool isBuild) { return isBuild ? cardEquipListB : cardEquipListG; }
+    std::vector<std::string>& CardEquipList(bool isBuild) {
+        return isBuild ? cardEquipListB : cardEquipListG;
+    }
     std::vector<bool>& CollectRewards(bool isBuild) { return isBuild ? collectRewardB : collectRewardG; }
 };
 

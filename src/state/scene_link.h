@@ -17,9 +17,9 @@ class ICloudSaveClient;
 struct ServiceStatus {
     bool isOfflineMode = false;  // there is no game clock
     bool isNetworkReachable = true;
-    bool isAutoSave = false;     // the cloud slot may be written without asking
-    bool isNoAd = false;         // the player's consent rules offers out
-    bool isRewardAD = false;     // a reward offer is on screen
+    bool isAutoSave = false;  // the cloud slot may be written without asking
+    bool isNoAd = false;      // the player's consent rules offers out
+    bool isRewardAD = false;  // a reward offer is on screen
 };
 
 // Who is signed in to the games service.

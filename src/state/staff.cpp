@@ -55,7 +55,9 @@ OrderedMap<BigAmount> DataManager::GetGuardianData(std::string_view name) {
     const GuardianData* row = GuardianData::GetEntity(name);
     if (!row) return factors;
 
-    const auto add = [&factors](const char* key, const WideDouble& value) { factors[key] = value.ToAmount(); };
+    const auto add = [&factors](const char* key, const WideDouble& value) {
+        factors[key] = value.ToAmount();
+    };
     GuardianLvCalc(name);
     add("InfoP_G_Atk", BaseAttack(*row));
     add("InfoP_G_Lv", guardianLvMulty[name]);

@@ -20,7 +20,18 @@ enum class UpgradeBtnGrade { x1, x10, x100, Next, Max };
 enum class AchieveState { notReached, reached, claimed };
 
 // The red dots that the game state computes.
-enum class Badge { build, guardian, treasure, beefUp, upgradeGold, upgradeBuild, rebirth, shop, shopAD, achieve };
+enum class Badge {
+    build,
+    guardian,
+    treasure,
+    beefUp,
+    upgradeGold,
+    upgradeBuild,
+    rebirth,
+    shop,
+    shopAD,
+    achieve
+};
 inline constexpr int kBadgeCount = static_cast<int>(Badge::achieve) + 1;
 
 // One card's saved record. `exp` counts the copies held towards the next level or evolution.

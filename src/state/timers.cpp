@@ -14,8 +14,8 @@ constexpr double kTickSeconds = 0.04;
 constexpr int kLocalSaveSeconds = 45;
 constexpr int kCloudSaveSeconds = 90;
 
-constexpr std::array<std::string_view, kSkillCount> kSkillRunTimes = {"", "Skill2EffectTime", "Skill3EffectTime",
-                                                                      "Skill4EffectTime"};
+constexpr std::array<std::string_view, kSkillCount> kSkillRunTimes = {"", "Skill2EffectTime",
+                                                                      "Skill3EffectTime", "Skill4EffectTime"};
 constexpr std::array<std::string_view, kSkillCount> kSkillCoolTimes = {"Skill1CoolTime", "Skill2CoolTime",
                                                                        "Skill3CoolTime", "Skill4CoolTime"};
 // Lengthens the auto-tap and shortens its cool-down.
@@ -104,7 +104,8 @@ int DataManager::GetSkillTime(int index) {
 }
 
 int DataManager::GetSkillCoolTime(int index) {
-    return std::max(BaseData::Get(kSkillCoolTimes.at(index)) - (index == 0 ? ShopGain(kAutoTapShopRow) : 0), 0);
+    return std::max(BaseData::Get(kSkillCoolTimes.at(index)) - (index == 0 ? ShopGain(kAutoTapShopRow) : 0),
+                    0);
 }
 
 }  // namespace tavern
