@@ -69,9 +69,9 @@ void DesktopConsent::ShowForm(Outcome answer, bool isWanted) {
         if (!plannedError.empty() || !isWanted) return answer(plannedError);
         if (!_presenter) return answer("NoConsentForm");
         const Answer<bool> close = [this, answer](bool isAgreed) {
-_courier.Serve(Service::consentForm, *this, answer, [this, isAgreed] { Record(isAgreed); });
-};
-_presenter(_region, WhileAlive(*this, close));
+            _courier.Serve(Service::consentForm, *this, answer, [this, isAgreed] { Record(isAgreed); });
+        };
+        _presenter(_region, WhileAlive(*this, close));
     });
 }
 
