@@ -32,10 +32,11 @@ GUEST_CLIPS = {
              Pose(front=68, hop=3, lean=2, tilt=2, holding=True)],
     "idle": [Pose(front=68, holding=True), Pose(front=78, squash=0.025, tilt=-3, sway=4, holding=True)],
     "attack": [Pose("angry", front=130, lean=-6, squash=-0.02, sway=5, holding=True),
-               Pose("angry", front=80, rear=55, lean=12, squash=0.05, stride=0.8, sway=-5, holding=True, swoosh=True, emote=True),
+               Pose("angry", front=80, rear=55, lean=9, squash=0.05, stride=0.8, sway=-5, holding=True, swoosh=True,
+                    emote=True),
                Pose("angry", front=68, lean=5, stride=0.4, holding=True, emote=True)],
     "served": [Pose("bliss", front=112, rear=45, tilt=-5, squash=0.03, stride=0.7, sway=5, holding=True, emote=True),
-               Pose("happy", front=122, rear=52, tilt=4, hop=4, stride=-0.7, sway=-5, holding=True, emote=True)],
+               Pose("bliss", front=122, rear=52, tilt=4, hop=4, stride=-0.7, sway=-5, holding=True, emote=True)],
 }
 
 
@@ -59,6 +60,8 @@ def draw():
     for kind, who in GUESTS.items():
         _save_clips(f"guest/{kind}", who, GUEST_CLIPS, _in_hand(bowl(), 0.8), flip=True)
     for kind, who in DAY_GUESTS.items():
-        _save_clips(f"guest/{kind}_subboss", magistrate(who), GUEST_CLIPS, _in_hand(bowls(1), 1), BOSS_CANVAS, scale=1.25, flip=True)
-        _save_clips(f"guest/{kind}_boss", monarch(who), GUEST_CLIPS, _in_hand(bowls(3), 0.95), BOSS_CANVAS, scale=1.42, flip=True)
+        _save_clips(f"guest/{kind}_subboss", magistrate(who), GUEST_CLIPS, _in_hand(bowls(1), 1), BOSS_CANVAS,
+                    scale=1.25, flip=True)
+        _save_clips(f"guest/{kind}_boss", monarch(who), GUEST_CLIPS, _in_hand(bowls(3), 0.95), BOSS_CANVAS, scale=1.38,
+                    flip=True)
     save("guest/served_icon", 48, 48, heart(24, 25, 20), sparkle(40, 9, 7))

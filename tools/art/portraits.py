@@ -13,18 +13,19 @@ BUST = 400
 BUST_POSES = {
     "normal": Pose(),
     "happy": Pose("happy", front=120, tilt=-4, emote=True),
-    "sad": Pose("sad", front=20, rear=30, tilt=5, squash=0.02),
+    "sad": Pose("sad", front=30, rear=30, tilt=5, squash=0.02),
     "angry": Pose("angry", front=112, lean=2, tilt=2, emote=True),
     "surprised": Pose("surprised", front=88, rear=48, tilt=-3, emote=True),
 }
 LEADING_POSES = BUST_POSES | {
-    "smug": Pose("smug", front=-115, tilt=-6, emote=True),
+    "smug": Pose("smug", front=-100, tilt=-6, emote=True),
     "shy": Pose("shy", front=-35, rear=-35, tilt=6, emote=True),
-    "worried": Pose("worried", front=-125, tilt=4, emote=True),
+    "worried": Pose("worried", front=-95, tilt=4, emote=True),
     "determined": Pose("determined", front=128, rear=55, tilt=-2),
     "sleepy": Pose("sleepy", front=20, rear=20, tilt=9, emote=True),
 }
-SPEAKING_GUESTS = {"Tiger": "tiger", "Rabbit": "rabbit", "Bear": "bear", "Pig": "pig", "Reaper": "reaper", "FoxKit": "foxkit"}
+SPEAKING_GUESTS = {"Tiger": "tiger", "Rabbit": "rabbit", "Bear": "bear", "Pig": "pig", "Reaper": "reaper",
+                   "FoxKit": "foxkit"}
 
 
 def _tile(colour, cheering=False):
@@ -39,14 +40,15 @@ def _close_up(who, pose, x, y, scale):
 
 def _list_portrait(who, cheering):
     # Without what they carry, the shoulders run off the tile's straight edge and its corners stay round.
-    unladen = replace(who, tool=None, tail=None)
+    unladen = replace(who, tool=None, tail=None, zoom=1)
     pose = Pose("happy", front=122, rear=122, tilt=-4) if cheering else Pose(front=14, rear=14)
-    return [_tile(who.colour, cheering), _close_up(unladen, pose, 64, 74, 1.06)]
+    return [_tile(who.colour, cheering), _close_up(unladen, pose, 64, 76, 1.03)]
 
 
 def _wall(mood):
     stones = [(27, 106, 20, 13, "#9a93b0"), (64, 108, 21, 12, "#b4adc4"), (101, 106, 19, 13, "#a59eb8"),
-              (24, 83, 15, 13, "#b4adc4"), (104, 83, 15, 13, "#9a93b0"), (30, 60, 18, 13, "#a59eb8"), (98, 60, 18, 13, "#b4adc4")]
+              (24, 83, 15, 13, "#b4adc4"), (104, 83, 15, 13, "#9a93b0"), (30, 60, 18, 13, "#a59eb8"),
+              (98, 60, 18, 13, "#b4adc4")]
     roof = form("M10 50 Q20 44 22 30 L106 30 Q108 44 118 50 Q64 58 10 50Z", "#4f5f9a")
     return [[ball(*stone) for stone in stones], ball(64, 76, 31, 25, "#d4cee0"), roof,
             line(" ".join(f"M{x} 33 L{x + (x - 64) * 0.15} 49" for x in range(32, 100, 13)), "#8296d4", 2.6),
@@ -56,12 +58,14 @@ def _wall(mood):
 
 
 def _unknown():
-    return [rect(0, 0, TILE, TILE, PAGE, 18, 0), circle(64, 56, 38, ROW, 0), path("M24 128 Q28 88 64 88 Q100 88 104 128Z", ROW, 0),
+    return [rect(0, 0, TILE, TILE, PAGE, 18, 0), circle(64, 56, 38, ROW, 0),
+            path("M24 128 Q28 88 64 88 Q100 88 104 128Z", ROW, 0),
             line("M51 46 C51 28 79 28 78 46 C77 56 64 55 64 66", CREAM, 8), circle(64, 80, 5, CREAM, 0)]
 
 
 def _face(who, mood="normal"):
-    return group(who.head(mood), x=64, y=76, scale=1.02 * who.zoom)
+    long_below = who in (SPIRIT, GUESTS["goat"], GUESTS["drowned"])
+    return group(who.head(mood), x=64, y=58 if long_below else 78, scale=min(1, who.zoom + 0.05))
 
 
 def draw():
@@ -80,4 +84,4 @@ def draw():
 
     for name, who in (principals | {name: GUESTS[kind] for name, kind in SPEAKING_GUESTS.items()}).items():
         for mood, pose in (LEADING_POSES if who in (VELKA, ZEZE) else BUST_POSES).items():
-            save(f"bust/{name}_{mood}", BUST, BUST, _close_up(who, pose, 204, 226, 2.7))
+            save(f"bust/{name}_{mood}", BUST, BUST, _close_up(who, pose, 206, 228, 2.6))

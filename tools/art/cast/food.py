@@ -46,7 +46,8 @@ def _walnut_cake():
 
 
 def _persimmon():
-    return [ball(0, 2, 18, 15, "#ff8a2b", 2.4), [leaf(0, -11, 12, a, "#6c9a45", 0.5, 1.6) for a in (-95, 95, -150, 150)],
+    return [ball(0, 2, 18, 15, "#ff8a2b", 2.4),
+            [leaf(0, -11, 12, a, "#6c9a45", 0.5, 1.6) for a in (-95, 95, -150, 150)],
             line("M0 -11 L1 -17", INK, 2.6), gleam("M12 -2 Q14 2 12 6", 2.2)]
 
 
@@ -76,7 +77,8 @@ def _ginseng_sweet():
 
 
 def _honey_cookie():
-    return [fluff(0, 0, 15, 15, "#c9742c", 10, 0.3, 2.4), star(0, 0, 11, 6, 10, CRUST, 0), circle(0, 0, 3.5, CREAM, 1.2)]
+    return [fluff(0, 0, 15, 15, "#c9742c", 10, 0.3, 2.4), star(0, 0, 11, 6, 10, CRUST, 0),
+            circle(0, 0, 3.5, CREAM, 1.2)]
 
 
 def _sweet_potato():
@@ -91,7 +93,8 @@ def _flower_pancake():
 
 
 def _pearl():
-    return [fluff(0, 5, 16, 10, "#8fb5f2", 9, 0.3, 2.4), ball(0, -3, 12, 12, "#fdf0ff", 2.4), sparkle(5, -7, 6, "#8fe0ff")]
+    return [fluff(0, 5, 16, 10, "#8fb5f2", 9, 0.3, 2.4), ball(0, -3, 12, 12, "#fdf0ff", 2.4),
+            sparkle(5, -7, 6, "#8fe0ff")]
 
 
 def _peach():

@@ -83,6 +83,11 @@ def _legs(who, stride):
                      x=foot, y=lift, rotate=-18 * step)]
 
 
+def _turned(angle, height, *parts):
+    """About a point on the spine, `height` above the ground."""
+    return group(group(*parts, y=height), y=-height, rotate=angle) if angle else list(parts)
+
+
 def figure(who, pose, item=None, grounded=True):
     """`item` is what the front hand holds when the pose is `holding`."""
     behind, before = [], []
@@ -91,10 +96,11 @@ def figure(who, pose, item=None, grounded=True):
         tucked = 0 < angle < 95 and who.arms != "wing"
         (behind if tucked else before).append(_limb(who, side, angle, carried))
     head = group(who.head(pose.mood), pose.emote and emote(pose.mood), y=who.head_y, rotate=pose.tilt)
-    upper = [who.tail and group(group(who.tail, y=24), y=-24, rotate=pose.sway), who.pack, behind, who.body, head, before,
-             pose.swoosh and group(line("M44 -38 Q62 -22 58 4 M56 -36 Q68 -22 67 -8", CREAM, 3, 0.8), y=-who.neck)]
+    tail = who.tail and _turned(pose.sway, 24, who.tail)
+    swoosh = pose.swoosh and group(line("M44 -38 Q62 -22 58 4 M56 -36 Q68 -22 67 -8", CREAM, 3, 0.8), y=-who.neck)
     return [grounded and shadow(0, 1, who.shoulder + 15 - pose.hop, 7),
-            group(who.legs and list(_legs(who, pose.stride)), group(group(upper, y=16), y=-16, rotate=pose.lean),
+            group(_turned(pose.lean, 16, who.pack, tail), who.legs and list(_legs(who, pose.stride)),
+                  _turned(pose.lean, 16, behind, who.body, head, before, swoosh),
                   y=-pose.hop, scale=(1 + pose.squash, 1 - pose.squash))]
 
 
@@ -106,7 +112,8 @@ def _collar(neck, trim, ribbon):
 
 
 def jacket(colour, sash=CREAM, width=24, neck=60):
-    return [even(f"M0 {-neck} L{width - 8} {-neck} Q{width + 3} {-neck + 20} {width} -19 Q{width / 2} -14 0 -14", colour),
+    return [even(f"M0 {-neck} L{width - 8} {-neck} Q{width + 3} {-neck + 20} {width} -19 Q{width / 2} -14 0 -14",
+                 colour),
             line(f"M{2.5 - width} -28 Q0 -22 {width - 2.5} -28", sash, 4.5), _collar(neck, CREAM, None),
             line("M9 -25 L6 -16 M9 -25 L14 -17", sash, 3)]
 

@@ -3,7 +3,8 @@ from . import legends, staff
 from .guests import DAY
 from .night import NIGHT
 
-_IN_HIRING_ORDER = [staff.velka, staff.dubu, staff.nuri, staff.dali, staff.osori, staff.tori, staff.magpies, staff.sudal,
+_IN_HIRING_ORDER = [staff.velka, staff.dubu, staff.nuri, staff.dali, staff.osori, staff.tori, staff.magpies,
+                    staff.sudal,
                     staff.hak, legends.bobu, legends.jara, legends.sami, legends.kkaebi, legends.haechi, legends.nabi,
                     legends.miru, legends.areum, legends.samjok]
 

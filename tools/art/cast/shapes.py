@@ -2,7 +2,7 @@
 import math
 import re
 
-from svg import INK, LANTERN, RED, SKY, WHITE, circle, ellipse, group, line, num, path, polygon, radial, shade
+from svg import INK, LANTERN, RED, SKY, WHITE, circle, ellipse, group, line, mix, num, path, polygon, radial, shade
 
 GOLD = "#ffc94a"
 PINK = "#f7a3b0"
@@ -40,7 +40,7 @@ def symmetric(half):
 def _lit(colour, x, y, width, height):
     """A fill with a crescent of shade on the lower left."""
     radius = 0.56 * max(width, height) + 0.04 * min(width, height)
-    return radial(x + 0.12 * width, y - 0.16 * height, radius, (0.9, colour), (0.925, shade(colour, 0.17)))
+    return radial(x + 0.12 * width, y - 0.16 * height, radius, (0.9, colour), (0.925, mix(colour, "#7a2a55", 0.17)))
 
 
 def form(d, colour, ink=3):
@@ -111,8 +111,11 @@ def drop(x, y, r, colour=SKY, ink=2):
 
 
 def cloud(x, y, width, colour=WHITE):
-    return group(fluff(0, 0, 38, 11, colour, 9, 0.45),
-                 line("M-22 3 C-30 -6 -14 -10 -13 -2 M8 5 C-2 -4 18 -11 19 -1", shade(colour, 0.25), 2),
+    outline = ("M-38 12 C-56 12 -54 -8 -39 -6 C-38 -20 -20 -19 -15 -11 C-10 -21 9 -21 14 -11 C22 -20 39 -16 38 -5 "
+               "C54 -7 56 13 37 12 C32 22 16 21 12 15 C6 23 -10 23 -14 15 C-20 21 -34 21 -38 12Z")
+    return group(form(outline, colour, 2.6),
+                 line("M-28 8 C-38 0 -24 -9 -19 -1 Q-18 4 -24 3 M26 9 C38 2 26 -9 19 -1 Q18 4 24 3",
+                      mix(colour, SKY, 0.6), 2),
                  x=x, y=y, scale=width / 100)
 
 
