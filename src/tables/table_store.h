@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace tavern {
 
@@ -20,6 +22,9 @@ public:
     // Replaces every table, so no row may be kept across the call. Throws TableError, after which the tables
     // are not fit for use.
     static void Load(const std::filesystem::path& tablesFolder, const std::filesystem::path& textFolder);
+
+    // What the last load found untidy but could live with, such as a text key given twice (the first counts).
+    static const std::vector<std::string>& Remarks();
 };
 
 }  // namespace tavern

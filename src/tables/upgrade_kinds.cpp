@@ -3,7 +3,6 @@
 namespace tavern {
 namespace {
 
-constexpr int kRowsPerFamily = 18;
 constexpr int kFirstFacilityCode = static_cast<int>(Upgrade::e000);
 constexpr int kLifeCode = static_cast<int>(Upgrade::life);
 
@@ -16,13 +15,13 @@ constexpr int kOddMemberOffset = 19;
 
 std::optional<int> Facility(int code) {
     const int index = code - kFirstFacilityCode;
-    return index >= 0 && index < kRowsPerFamily ? std::optional(index) : std::nullopt;
+    return index >= 0 && index < kFacilityCount ? std::optional(index) : std::nullopt;
 }
 
 std::optional<int> Member(int code, int base) {
     const int offset = code - base;
     if (offset == kOddMemberOffset) return kOddMember;
-    if (offset < 1 || offset > kRowsPerFamily || offset == kOddMember) return std::nullopt;
+    if (offset < 1 || offset > kFacilityCount || offset == kOddMember) return std::nullopt;
     return offset;
 }
 

@@ -4,6 +4,9 @@
 
 namespace tavern {
 
+// The kinds below cover this many facilities, and as many staff members besides "Life".
+inline constexpr int kFacilityCount = 18;
+
 // The counter that offers an upgrade once it reaches the row's threshold. The ninth staff member's code is
 // out of line here and in UpgradeE; the functions at the end hide that.
 enum class Upgrade : int {
