@@ -89,12 +89,12 @@ void Ui(Driver& driver, std::string_view, Json& answer) {
 }
 
 void Stats(Driver& driver, std::string_view, Json& answer) {
-    const DriverStats stats = driver.Stats();
+    const EngineStats stats = driver.Stats();
     answer["nodes"] = stats.nodes;
     answer["tweens"] = stats.tweens;
     answer["routines"] = stats.routines;
     answer["listeners"] = stats.listeners;
-    answer["drawCalls"] = stats.drawCalls;
+    answer["drawCalls"] = driver.drawCalls();
 }
 
 struct Command {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,19 +11,20 @@
 #include <vector>
 
 #include "app/options.h"
-#include "engine/math.h"
+#include "engine/engine.h"
+#include "platform/clock.h"
 
 namespace tavern {
 
 class Game;
-class Node;
+class ScrollView;
 
 // How the driver starts a game.
 struct DriverOptions {
     Options game;
     uint64_t seed = 1;
     std::string systemLanguage = "en";
-    std::optional<std::chrono::sys_seconds> clock;  // The device's clock at launch. Empty: the real one.
+    std::optional<DateTime> clock;  // The device's clock at launch. Empty: the real one.
     std::string importJson;                         // Save keys written over the home's save.
 };
 
@@ -41,14 +41,6 @@ struct UiNode {
     std::string text;
     bool tappable = false;  // A tap on its centre reaches it.
     bool overflow = false;  // Its text does not fit.
-};
-
-struct DriverStats {
-    size_t nodes = 0;
-    size_t tweens = 0;
-    size_t routines = 0;
-    size_t listeners = 0;
-    size_t drawCalls = 0;  // Of the last Shot.
 };
 
 // The real game without a window. Time moves only when told, and input goes through the real hit test.
@@ -81,9 +73,7 @@ public:
     void Back();
     void Type(std::string_view text);
 
-    // Every node that the path names, shown or not, in tree order.
-    std::vector<Node*> FindAll(std::string_view path) const;
-    // The shown node that the path names, preferring one that is in view. Throws when there is none.
+    // The shown node that the path names, preferring one that a tap reaches. Throws when there is none.
     Node& Find(std::string_view path) const;
     bool Shown(std::string_view path) const;
     bool Tappable(std::string_view path) const;
@@ -98,10 +88,12 @@ public:
     // What a save now would hold, as a JSON object.
     std::string SaveJson() const;
     std::vector<std::string> Problems() const;
-    DriverStats Stats() const;
+    EngineStats Stats() const;
     void Shot(const std::filesystem::path& file);
+    // Of the last Shot.
+    int drawCalls() const { return _drawCalls; }
     // The device's clock.
-    std::chrono::sys_seconds Now() const;
+    DateTime Now() const;
 
     bool IsLaunched() const { return _game != nullptr; }
     Game& game() const;
@@ -116,8 +108,14 @@ private:
     void Press(Vec2 point, double seconds);
     void Swipe(Vec2 from, Vec2 to, int restFrames);
 
+    // Drags a list on by up to `pixels`, and answers whether it moved.
+    bool DragList(const ScrollView& list, float pixels);
+    // Pages through the lists until one of them has built the node.
+    void Unearth(std::string_view path);
+
+    std::optional<ManualClock> _clock;
     std::unique_ptr<Game> _game;
-    size_t _drawCalls = 0;
+    int _drawCalls = 0;
 };
 
 }  // namespace tavern

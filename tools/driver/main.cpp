@@ -20,16 +20,9 @@ uint64_t ParseSeed(std::string_view text) {
     return seed;
 }
 
-std::chrono::sys_seconds ParseClock(const std::string& text) {
-    using namespace std::chrono;
-    unsigned y = 0, m = 0, d = 0, hour = 0, minute = 0, second = 0;
-    int length = 0;
-    std::sscanf(text.c_str(), "%4u-%2u-%2uT%2u:%2u:%2uZ%n", &y, &m, &d, &hour, &minute, &second, &length);
-    const year_month_day date{year(static_cast<int>(y)), month(m), day(d)};
-    if (length != std::ssize(text) || !date.ok() || hour > 23 || minute > 59 || second > 59) {
-        throw std::invalid_argument("expected a time such as 2026-03-01T12:00:00Z");
-    }
-    return sys_days(date) + hours(hour) + minutes(minute) + seconds(second);
+DateTime ParseClock(std::string_view text) {
+    if (const auto time = DateTime::ParseIso(text)) return *time;
+    throw std::invalid_argument("expected a time such as 2026-03-01T12:00:00Z");
 }
 
 std::string ReadImport(const std::string& file) {

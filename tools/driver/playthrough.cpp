@@ -1,6 +1,5 @@
 #include "driver/playthrough.h"
 
-#include <cmath>
 #include <cstdlib>
 
 namespace tavern {
@@ -32,15 +31,15 @@ void Playthrough::Start(const GameSetup& setup) {
             .importJson = setup.save});
 }
 
-void Playthrough::Restart(double secondsClosed) {
+void Playthrough::Restart(int secondsClosed) {
     Quit();
     Kill(secondsClosed);
 }
 
-void Playthrough::Kill(double secondsClosed) {
+void Playthrough::Kill(int secondsClosed) {
     GameSetup next = _setup;
     next.save.clear();
-    next.clock = Now() + std::chrono::seconds(std::llround(secondsClosed));
+    next.clock = Now().AddSeconds(secondsClosed);
     Start(next);
 }
 

@@ -15,8 +15,7 @@ struct GameSetup {
     std::string language = "en";        // The device's.
     uint64_t seed = 1;
     std::optional<WindowSize> size;
-    std::chrono::sys_seconds clock =
-        std::chrono::sys_days(std::chrono::year(2026) / 3 / 1) + std::chrono::hours(12);
+    DateTime clock = DateTime::FromParts({.year = 2026, .month = 3, .day = 1, .hour = 12});
 };
 
 // A driven game in a temporary home that lasts through restarts, for tests and benchmarks.
@@ -28,9 +27,9 @@ public:
     // Launches the game. The home keeps whatever an earlier run left in it.
     void Start(const GameSetup& setup = {});
     // Quits as a player would, lets time pass, and launches again on the same home.
-    void Restart(double secondsClosed = 0);
+    void Restart(int secondsClosed = 0);
     // Like Restart, but the game is cut off without the chance to save.
-    void Kill(double secondsClosed = 0);
+    void Kill(int secondsClosed = 0);
 
     // The problems of this run and of all earlier ones.
     std::vector<std::string> AllProblems() const;

@@ -1,0 +1,13 @@
+#include "app/inspect.h"
+
+namespace tavern {
+
+std::string InspectPageState() {
+    return {};  // PENDING
+}
+
+SaveDocument InspectSave() {
+    return {};  // PENDING
+}
+
+}  // namespace tavern
