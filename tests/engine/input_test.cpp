@@ -108,7 +108,12 @@ TEST_F(Controls, APressIsAClickOnlyIfItEndsOnTheSameUncoveredButton) {
         size_t clicks;
     } cases[] = {
         {"slid within", [] {}, {90, 90}, 1},
-        {"shrank from under the finger", [&] { button.node().scale = {0.5, 0.5}; }, {2, 2}, 1},
+        {"shrank from under the finger",
+         [&] {
+             button.node().scale = {0.5, 0.5};
+         },
+         {2, 2},
+         1},
         {"slid off", [] {}, {200, 2}, 0},
         {"covered", [&] { cover.SetActive(true); }, {2, 2}, 0},
         {"greyed out", [&] { button.interactable = false; }, {2, 2}, 0},
@@ -245,12 +250,14 @@ TEST_F(Controls, CulledRowsAreActiveOnlyInView) {
 
 TEST_F(Controls, ARecyclingListBuildsOnlyWhatIsInView) {
     int built = 0;
-    auto& list = root.AddChild("List").Box(0, 0, 300, 400).Add<RecyclingList>(
-        CellLayout{.size = {0, 90}, .columns = 3, .gap = {15, 10}}, [&](Node& cell) {
-            ++built;
-            cell.Add<Button>();
-            return [&cell](int index) { cell.name = std::to_string(index); };
-        });
+    auto& list =
+        root.AddChild("List")
+            .Box(0, 0, 300, 400)
+            .Add<RecyclingList>(CellLayout{.size = {0, 90}, .columns = 3, .gap = {15, 10}}, [&](Node& cell) {
+                ++built;
+                cell.Add<Button>();
+                return [&cell](int index) { cell.name = std::to_string(index); };
+            });
     list.SetCount(3000);
     EXPECT_EQ(Hit({250, 150}), "5");
     list.SetOffset(list.OffsetOf(1500) + 50);

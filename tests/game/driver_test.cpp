@@ -126,7 +126,8 @@ TEST(Options, AreReadOrRefusedByName) {
         words.insert(words.begin(), "tavern");
         return *ParseOptions(static_cast<int>(words.size()), words.data(), "");
     };
-    const Options options = parse({"--size", "450x800", "--set", "a=[1, 2]", "--set", "b=\"x\"", "--home=/h"});
+    const Options options =
+        parse({"--size", "450x800", "--set", "a=[1, 2]", "--set", "b=\"x\"", "--home=/h"});
     EXPECT_EQ(options.size->height, 800);
     EXPECT_EQ(options.home, "/h");
     EXPECT_THAT(options.settings, ElementsAre("a=[1, 2]", "b=\"x\""));

@@ -25,7 +25,7 @@ struct DriverOptions {
     uint64_t seed = 1;
     std::string systemLanguage = "en";
     std::optional<DateTime> clock;  // The device's clock at launch. Empty: the real one.
-    std::string importJson;                         // Save keys written over the home's save.
+    std::string importJson;         // Save keys written over the home's save.
 };
 
 // A command that could not be carried out. The game is as it was and takes further commands.

@@ -36,7 +36,8 @@ ScrollView* ListAround(const Node& node) {
 // The node of that name in a shown list. A hidden one counts, since lists hide what is out of view.
 Node* ListedNode(std::string_view path) {
     std::vector<Node*> named = NodesNamed(path);
-    std::erase_if(named, [](const Node* node) { return !ListAround(*node) || !IsShown(ListAround(*node)->node()); });
+    std::erase_if(named,
+                  [](const Node* node) { return !ListAround(*node) || !IsShown(ListAround(*node)->node()); });
     std::ranges::stable_partition(named, [](const Node* node) { return IsShown(*node); });
     return named.empty() ? nullptr : named.front();
 }
@@ -103,7 +104,9 @@ void Driver::ScrollTo(std::string_view path) {
 }
 
 void Driver::Unearth(std::string_view path) {
-    const auto recycles = [](const Node& node) { return node.Get<RecyclingList>() && IsShown(node) && IsReached(node); };
+    const auto recycles = [](const Node& node) {
+        return node.Get<RecyclingList>() && IsShown(node) && IsReached(node);
+    };
     std::vector<Handle<ScrollView>> lists;
     for (const Node* node : NodesWhere(recycles)) lists.emplace_back(node->Get<ScrollView>());
 

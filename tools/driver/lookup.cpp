@@ -87,7 +87,8 @@ bool Driver::Shown(std::string_view path) const {
 }
 
 bool Driver::Tappable(std::string_view path) const {
-    return std::ranges::any_of(NodesNamed(path), [](const Node* node) { return IsShown(*node) && IsReached(*node); });
+    return std::ranges::any_of(NodesNamed(path),
+                               [](const Node* node) { return IsShown(*node) && IsReached(*node); });
 }
 
 Vec2 Driver::TapPoint(std::string_view path) const {
