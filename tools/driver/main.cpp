@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include <charconv>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -49,10 +48,10 @@ int Drive(int argc, char** argv) {
     options.game = *common;
 
     Driver driver(options);
-    for (std::string line; !driver.HasQuit();) {
-        if (!std::getline(std::cin, line)) line = "quit";
+    for (std::string line; !driver.HasQuit() && std::getline(std::cin, line);) {
         std::cout << RunCommand(driver, line) << std::endl;
     }
+    driver.Quit();
     return 0;
 }
 
