@@ -10,6 +10,7 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 raises these inside std::string and std::optional on sound code.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -fpch-preprocess)
+    add_compile_options("$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
 endif()
 
 option(TAVERN_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
