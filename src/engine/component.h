@@ -85,8 +85,8 @@ private:
 
 // A component of which there is one at a time. `instance` is set as soon as it is added, so that no Awake
 // depends on the order of creation; a second copy destroys its own node.
-template <class T>
-class Singleton : public Component {
+template <class T, class Base = Component>
+class Singleton : public Base {
 public:
     static inline T* instance = nullptr;
 
@@ -100,7 +100,7 @@ protected:
         if (_isInstance) {
             instance = static_cast<T*>(this);
         } else {
-            DestroyNode();
+            this->DestroyNode();
         }
     }
 

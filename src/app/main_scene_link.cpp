@@ -1,0 +1,292 @@
+#include "app/main_scene_link.h"
+
+#include "cards/gatcha_btn.h"
+#include "defence/enemy_generator.h"
+#include "defence/result_anim.h"
+#include "engine/engine.h"
+#include "engine/tween.h"
+#include "flow/btn_pos_handler.h"
+#include "flow/game_manager.h"
+#include "flow/gold_viewer.h"
+#include "flow/popup_host.h"
+#include "flow/resoure_viewer.h"
+#include "flow/ui_btn.h"
+#include "platform/platform.h"
+#include "production/upgrade_manager.h"
+#include "rewards/achieve_manager.h"
+#include "rewards/get_reward_popup.h"
+#include "rewards/store_achieve.h"
+#include "services/no_cash_popup.h"
+#include "services/power_saveing_mode.h"
+#include "state/data_manager.h"
+#include "tables/sound_manager.h"
+
+namespace tavern {
+namespace {
+
+GameManager& Hub() {
+    return *GameManager::instance;
+}
+
+}  // namespace
+
+ServiceStatus MainSceneLink::Status() const {
+    return {};  // PENDING
+}
+
+DateTime MainSceneLink::GetTime() const {
+    return Platform::Current().clock.UtcNow().AddSeconds(9 * 3600);  // PENDING
+}
+
+DateTime MainSceneLink::LocalNow() const {
+    return Platform::Current().clock.LocalNow();
+}
+
+std::string MainSceneLink::AppVersion() const {
+    return Platform::Current().device.AppVersion();
+}
+
+bool MainSceneLink::CanReadNumber(std::string_view text) const {
+    return Platform::Current().device.ParseNumber(text).has_value();
+}
+
+PlayerIdentity MainSceneLink::Player() const {
+    return {};  // PENDING
+}
+
+void MainSceneLink::LogEvent(std::string_view) {
+    // PENDING
+}
+
+void MainSceneLink::ReportAppActivation() {
+    // PENDING
+}
+
+void MainSceneLink::ClearRewardAD() {
+    // PENDING
+}
+
+void MainSceneLink::ScheduleNotifications() {
+    // PENDING
+}
+
+void MainSceneLink::CancelNotifications() {
+    // PENDING
+}
+
+void MainSceneLink::PlayOpeningScroll() {
+    // PENDING
+}
+
+void MainSceneLink::SetDataAchieve() {
+    StoreAchieve::SetDataAchieve();
+}
+
+ICloudSaveClient& MainSceneLink::CloudClient() {
+    throw std::logic_error("no cloud client");  // PENDING
+}
+
+void MainSceneLink::GlobalAutoSave() {
+    // PENDING
+}
+
+void MainSceneLink::ForbidAutoSave() {
+    // PENDING
+}
+
+bool MainSceneLink::IsLoadedOn() const {
+    return Hub().isLoadedOn;
+}
+
+void MainSceneLink::SetLoadedOn(bool isOn) {
+    Hub().isLoadedOn = isOn;
+}
+
+void MainSceneLink::SetAchieve() {
+    AchieveManager::SetAchieve();
+}
+
+void MainSceneLink::AchieveAdd(Achieve counter, double count) {
+    AchieveManager::AchieveAdd(counter, count);
+}
+
+void MainSceneLink::AchieveAdd(Achieve counter, const BigAmount& count) {
+    AchieveManager::AchieveAdd(counter, count);
+}
+
+void MainSceneLink::CheckAchieve(Achieve counter) {
+    AchieveManager::CheckAchieve(counter);
+}
+
+int MainSceneLink::AchieveNotiCount() const {
+    return AchieveManager::achieveNotiCount;
+}
+
+void MainSceneLink::SetUpgrade() {
+    UpgradeManager::instance->SetUpgrade();
+}
+
+void MainSceneLink::CheckUpgrade(Upgrade trigger, int count) {
+    UpgradeManager::instance->CheckUpgrade(trigger, count, false);
+}
+
+void MainSceneLink::OpenUpgrade(const std::string& name) {
+    UpgradeManager::instance->CheckUpgrade(name);
+}
+
+std::span<const std::string> MainSceneLink::UpgradeOnList() const {
+    return UpgradeManager::instance->upgradeOnList;
+}
+
+void MainSceneLink::CreditQueuedRewards() {
+    // The first save of a new game is written before any screen exists.
+    if (Hub().getRewardPopup) Hub().getRewardPopup->CreditQueuedRewards();
+}
+
+void MainSceneLink::SetSkill(int index, bool isOn) {
+    static constexpr std::array kSwitches = {
+        &GameManager::SetSkill_AutoTouch, &GameManager::SetSKillProductMulty,
+        &GameManager::SetSKillBuildMulty, &GameManager::SetSKillGuardianMulty};
+    (Hub().*kSwitches.at(index))(isOn);
+}
+
+void MainSceneLink::ShowGold(const BigAmount& amount) {
+    Hub().goldViewer->Set(amount);
+}
+
+void MainSceneLink::ShowCash() {
+    Hub().resoureViewer->CashRenewal();
+}
+
+void MainSceneLink::ShowRebirthPoints() {
+    // PENDING
+}
+
+void MainSceneLink::FlyRebirthPoints(double, double) {
+    // PENDING
+}
+
+void MainSceneLink::StackSideButtons() {
+    Hub().btnPosHandler->SetPosition();
+}
+
+void MainSceneLink::OpenBuildTab() {
+    Hub().uibtn->OnBuild();
+}
+
+void MainSceneLink::OpenRebirthTab() {
+    Hub().uibtn->OnRebirth();
+}
+
+void MainSceneLink::CheckSimpleMode() {
+    Hub().CheckSimpleMode();
+}
+
+void MainSceneLink::ApplySoundSwitches() {
+    SoundManager::instance->SetBgm(DataManager::instance->isBGMOn);
+    SoundManager::instance->SetEffect(DataManager::instance->isEffectOn);
+}
+
+void MainSceneLink::SetTargetFrame() {
+    Hub().SetTargetFrame();
+}
+
+bool MainSceneLink::IsCardDrawOpen(bool isBuild) const {
+    return isBuild ? Hub().isBuildGatcha : Hub().isGuardianGatcha;
+}
+
+void MainSceneLink::MarkCardButton(bool isBuild) {
+    (isBuild ? Hub().gatchaBtnB : Hub().gatchaBtnG)->SetNotiIcon(1);
+}
+
+void MainSceneLink::ShowGrowPassNoti() {
+    Hub().SetGrowPurchaseNoti();
+}
+
+void MainSceneLink::ShowStageDisplay(bool) {
+    // PENDING
+}
+
+void MainSceneLink::ResetWave() {
+    EnemyGenerator::instance->Reset();
+}
+
+void MainSceneLink::StartSpeech() {
+    Hub().StartSpeech();
+}
+
+void MainSceneLink::MarkBestRecord() {
+    Hub().resultScript->isBestRecord = true;
+}
+
+void MainSceneLink::CheckDialog(std::string_view trigger) {
+    Hub().CheckDialog(std::string(trigger), 0, nullptr, nullptr, {});
+}
+
+bool MainSceneLink::CheckRebirthDialog() {
+    return Hub().CheckRebirthDialog();
+}
+
+void MainSceneLink::StartGuide() {
+    Hub().StartGuide();
+}
+
+void MainSceneLink::Noti(const std::string& text) {
+    Hub().Noti(text);
+}
+
+void MainSceneLink::OpenPopup(std::string_view name) {
+    PopupHandler::instance->OpenPopup(name);
+}
+
+void MainSceneLink::OpenSubPage(std::string_view name) {
+    SubPageHandler::instance->OpenPopup(name);
+}
+
+void MainSceneLink::OpenConfirmPopup(const std::string& text) {
+    Hub().cofirmPopupText = text;
+    EndPopupHandler::instance->OpenPopup("ConfirmPopup");
+}
+
+void MainSceneLink::SetLoadingPopup(bool isOn) {
+    Hub().SetLoadingPopup(isOn);
+}
+
+void MainSceneLink::OpenNoCashPopup() {
+    Hub().noCashPopup->node().SetActive(true);
+    Hub().SetPageState();
+}
+
+void MainSceneLink::OpenUpgradeRewardPopup() {
+    // PENDING
+}
+
+void MainSceneLink::OnSaveErrorPopup(const std::string& error) {
+    if (Hub().saveErrorPopup) {
+        Hub().OnSaveErrorPopup(error);
+    } else {
+        // A new game's first save failed while the screens were still to be built.
+        Invoke(0, [error] { Hub().OnSaveErrorPopup(error); });
+    }
+}
+
+void MainSceneLink::StartRepairRebirth() {
+    // PENDING
+}
+
+void MainSceneLink::LeavePowerSaving() {
+    if (!Hub().isSavingMode) return;
+    Hub().savingMode->OffSavingMode();
+    Hub().SetPageState();
+}
+
+void MainSceneLink::LoadScene(std::string_view name) {
+    tween::KillAll();
+    Engine::Current().LoadScene(std::string(name));
+}
+
+void MainSceneLink::Quit() {
+    Engine::Current().Quit();
+}
+
+}  // namespace tavern

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/node.h"
+
+namespace tavern {
+
+// PENDING
+class ProfilePage : public Component {
+public:
+    bool isProfileOn = false;
+    void Close() {}
+};
+
+}  // namespace tavern
