@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "app/options.h"
+#include "engine/audio/audio_device.h"
 #include "engine/render/window.h"
 
 namespace tavern {
@@ -13,7 +14,8 @@ constexpr const char* kTitle = "Velka's Tavern";
 
 void Play(const Options& options) {
     Game game(options, {.seed = std::random_device()()});
-    WindowOptions look{.title = kTitle};
+    game.engine().persistent().AddChild("AudioDevice").Add<AudioDevice>();
+    WindowOptions look{.title = kTitle, .icon = "ui/hotteok"};
     if (options.size) look.size = Vec2{options.size->width, options.size->height};
     Window(game.engine(), look).Run([&game] { game.Pump(); });
 }
