@@ -121,6 +121,7 @@ public:
     // fever.cpp
     void SetBaseFever();
     void StartFeverTimer();
+    // For a challenge run: the battle returns to its calm speed and look, and the points wait.
     void StopFeverTimer();
 
     int feverState = 0;
@@ -130,7 +131,6 @@ public:
 
     // speech.cpp
     void StartSpeech();
-    void SetChaPos(float multy, float posY);
 
     // story_queue.cpp
     void OpenDialog();
@@ -171,9 +171,9 @@ public:
 
 private:
     void MarkOwnedUpgradeScenesSeen();
+    Routine ClearRestart();
 
     RoutineHandle _autoTouch;
-    RoutineHandle _feverTimer;
     RoutineHandle _rewardTimer;
     std::deque<std::string> _diaQueue;
     std::deque<Handle<Build>> _heldBuilds;

@@ -3,6 +3,7 @@
 namespace tavern {
 
 class AchievementNoti;
+class BgAnimate;
 class BonusFlight;
 class BtnPosHandler;
 class BuildState;
@@ -15,6 +16,7 @@ class GatchaBtn;
 class GetRewardPopup;
 class GoldViewer;
 class GoodsExplosion;
+class HitEffects;
 class HurdleIngameUI;
 class HurdleMain;
 class HurdleRun;
@@ -73,6 +75,8 @@ struct HubReferences {
     BuildState* buildState = nullptr;
     ObjectListPopup* objectListPopup = nullptr;
 
+    BgAnimate* bgAnimate = nullptr;
+    HitEffects* hitEffects = nullptr;
     ResultAnim* resultScript = nullptr;
     IngameCameraCont* ingameCamera = nullptr;
     FeverIngameEffect* feverIngameEffect = nullptr;

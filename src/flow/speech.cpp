@@ -4,6 +4,5 @@ namespace tavern {
 
 // PENDING
 void GameManager::StartSpeech() {}
-void GameManager::SetChaPos(float, float) {}
 
 }  // namespace tavern
