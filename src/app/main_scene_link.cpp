@@ -16,8 +16,12 @@
 #include "rewards/achieve_manager.h"
 #include "rewards/get_reward_popup.h"
 #include "rewards/store_achieve.h"
+#include "services/cloud_client.h"
+#include "services/cloud_save_manager.h"
+#include "services/local_push.h"
 #include "services/no_cash_popup.h"
 #include "services/power_saveing_mode.h"
+#include "services/sdk_manager.h"
 #include "state/data_manager.h"
 #include "tables/sound_manager.h"
 
@@ -31,11 +35,16 @@ GameManager& Hub() {
 }  // namespace
 
 ServiceStatus MainSceneLink::Status() const {
-    return {};  // PENDING
+    const SDKManager& sdk = *SDKManager::instance;
+    return {.isOfflineMode = sdk.isOfflineMode,
+            .isNetworkReachable = Platform::Current().device.IsNetworkReachable(),
+            .isAutoSave = sdk.isAutoSave,
+            .isNoAd = sdk.isNoAd,
+            .isRewardAD = sdk.isRewardAD};
 }
 
 DateTime MainSceneLink::GetTime() const {
-    return Platform::Current().clock.UtcNow().AddSeconds(9 * 3600);  // PENDING
+    return SDKManager::instance->GetTime();
 }
 
 DateTime MainSceneLink::LocalNow() const {
@@ -51,27 +60,30 @@ bool MainSceneLink::CanReadNumber(std::string_view text) const {
 }
 
 PlayerIdentity MainSceneLink::Player() const {
-    return {};  // PENDING
+    const Games& games = Platform::Current().games;
+    return {games.PlayerId(), games.PlayerName()};
 }
 
-void MainSceneLink::LogEvent(std::string_view) {
-    // PENDING
+void MainSceneLink::LogEvent(std::string_view name) {
+    // A failed save is reported even before analytics is known to be ready.
+    if (name.starts_with("SaveError")) return Platform::Current().analytics.LogEvent(name);
+    SDKManager::instance->LogEvent(name);
 }
 
 void MainSceneLink::ReportAppActivation() {
-    // PENDING
+    SDKManager::instance->SetFacebookSDK();
 }
 
 void MainSceneLink::ClearRewardAD() {
-    // PENDING
+    SDKManager::instance->isRewardAD = false;
 }
 
 void MainSceneLink::ScheduleNotifications() {
-    // PENDING
+    LocalPush::SetSchedule();
 }
 
 void MainSceneLink::CancelNotifications() {
-    // PENDING
+    Platform::Current().notifications.CancelAll();
 }
 
 void MainSceneLink::PlayOpeningScroll() {
@@ -83,15 +95,15 @@ void MainSceneLink::SetDataAchieve() {
 }
 
 ICloudSaveClient& MainSceneLink::CloudClient() {
-    throw std::logic_error("no cloud client");  // PENDING
+    return CloudManager::Client();
 }
 
 void MainSceneLink::GlobalAutoSave() {
-    // PENDING
+    CloudSaveManager::instance->GlobalAutoSave();
 }
 
 void MainSceneLink::ForbidAutoSave() {
-    // PENDING
+    SDKManager::instance->isAutoSave = false;
 }
 
 bool MainSceneLink::IsLoadedOn() const {

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "flow/game_manager.h"
 #include "platform/platform.h"
+#include "services/sdk_manager.h"
 #include "tables/sound_manager.h"
 #include "tables/text_manager.h"
 
@@ -15,6 +16,8 @@ void BuildBridge(Node&) {
     engine.persistent().AddChild("SoundManager").Add<SoundManager>().isHurdle = [] {
         return GameManager::instance && GameManager::instance->isHurdle;
     };
+    auto& sdk = engine.persistent().AddChild("SDKManager").Add<SDKManager>();
+    sdk.googleTime = Platform::Current().clock.UtcNow().AddHours(SDKManager::kClockHoursAhead);
     SaveStore& store = Platform::Current().saveStore;
     if (store.Exists()) store.Load();
     engine.LoadScene("MainScene");
