@@ -126,10 +126,10 @@ def pond():
         # These two swell with the light that rises from the water.
         "DailyGrade3": Effect(2.7, NOTICE, run(zither, "D4 G4 E4 A4 G4 B4 A4 D5 B4 E5", 0, 0.145, 0.5, 0.5) + run(
             bell, "G5 D6", 1.45, 0.05, 1.2, 0.55) + [(1.45, zither("G4", 1.2, "~"), 0.6)], 0.4),
-        "DailyGrade5": Effect(3.6, FANFARE, roll(0, 1.45, 18, 0.4) + run(
-            zither, "G3 A3 B3 D4 E4 G4 A4 B4 D5 E5 G5 A5", 0.25, 0.1, 0.5, 0.45) + run(
-            bell, "G6 D6 E6 B5 D6 G6", 1.45, 0.13, 1.3, 0.3) + [
-            (1.45, gong("G2", 2.1), 0.7), (1.45, flute("B5", 1.4, "/~"), 0.35), (0.5, whoosh(1.3, 600, 4000), 0.15)], 0.4),
+        "DailyGrade5": Effect(4.4, FANFARE, roll(0, 2.3, 28, 0.4) + run(
+            zither, "D3 E3 G3 A3 B3 D4 E4 G4 A4 B4 D5 E5 G5 A5", 0.2, 0.15, 0.5, 0.4) + run(
+            bell, "G6 D6 E6 B5 D6 G6", 2.3, 0.13, 1.3, 0.3) + [
+            (2.3, gong("G2", 2.1), 0.7), (2.3, flute("B5", 1.4, "/~"), 0.35), (1.3, whoosh(1.3, 600, 4000), 0.15)], 0.4),
     }
 
 

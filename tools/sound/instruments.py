@@ -32,7 +32,7 @@ def _string(period, length, ring, brightness, seed):
     wave = np.zeros(length + 2 * period)
     wave[1:period + 1] = shape - shape.mean()
     kept = 10 ** (-3 * period / RATE / ring)
-    side = min(0.25, period / 600)
+    side = min(0.25, period / 1000)
     for start in range(period + 1, length, period - 1):
         wave[start:start + period - 1] = kept * np.convolve(
             wave[start - period - 1:start], (side, 1 - 2 * side, side), "valid")
@@ -44,7 +44,7 @@ def zither(note, seconds, marks="", brightness=1.0, seed=0):
     hertz, t = pitch(note), clock(seconds)
     period = round(RATE / hertz)
     position = np.cumsum(_ornament(t, marks, 0.45)) * hertz * period / RATE
-    string = _string(period, int(position[-1]) + 4, 3.2 * (220 / hertz) ** 0.35, brightness, seed)
+    string = _string(period, int(position[-1]) + 4, 4.2 * (220 / hertz) ** 0.15, brightness, seed)
     sound = ndimage.map_coordinates(string, [position], order=3)
     box = 0.5 * bandpass(sound, 190, 300) + 0.4 * bandpass(sound, 520, 760)
     return unit(fade(highpass(sound + box, 50), 0.002, min(0.25, seconds / 2)))
@@ -59,7 +59,7 @@ def flute(note, seconds, marks="", seed=0):
     tone = sum(level * swell ** n * np.sin(n * angle)
                for n, level in enumerate((1, 0.24, 0.2, 0.05, 0.035, 0.012), 1))
     air = noise(seconds, seed + 1)
-    breath = 0.055 * bandpass(air, 1200, 5000) * (1 + 2.2 * np.exp(-t / 0.05))
+    breath = 0.035 * bandpass(air, 1200, 4200) * (1 + 3.5 * np.exp(-t / 0.05))
     breath += 0.7 * lowpass(air, 130) * np.sin(angle)
     return unit(fade(tone + breath, min(0.05, seconds / 4), min(0.3, seconds * 0.35)))
 

@@ -122,7 +122,7 @@ class Band:
                     continue
                 # Every string is damped as the chord changes.
                 sound = zither(CHORDS[chord][int(string)], (6 - step) * EIGHTH + 0.25, brightness=0.45, seed=half + step)
-                self.strike(half * 6 + step, sound, *((0.3, 0) if string == "0" else (0.19, 0.45)))
+                self.strike(half * 6 + step, sound, *((0.3, 0) if string == "0" else (0.17, 0.45)))
 
     def beat(self, rhythm, bars):
         for number in range(bars):
@@ -139,13 +139,13 @@ class Band:
 def theme():
     band = Band(36)
 
-    band.pluck(TUNE, 0.62)
+    band.pluck(TUNE, 0.56)
     band.accompany(TUNE_HARMONY, LILTING)
     band.beat(STROLLING, 8)
 
     band.bar = 8
     band.blow(TUNE_RISING, 0.22)
-    band.pluck(COUNTER, 0.36)
+    band.pluck(COUNTER, 0.32)
     band.accompany(TUNE_HARMONY, LILTING)
     band.beat(STROLLING, 8)
 
@@ -159,14 +159,14 @@ def theme():
 
     band.bar = 24
     band.strike(0, gong("G3", 4), 0.16)
-    band.pluck(TUNE_ADORNED, 0.62)
+    band.pluck(TUNE_ADORNED, 0.54)
     band.blow(COUNTER[:7] + ("D4:3 E4:2 D4 G4~:6",), 0.14)
     band.accompany(TUNE_HARMONY, LILTING)
     band.beat(DANCING, 8)
     band.chime("G6 E6 D6 E6")
 
     band.bar = 32
-    band.pluck(INTERLUDE, 0.58)
+    band.pluck(INTERLUDE, 0.5)
     band.accompany(INTERLUDE_HARMONY, SPARSE)
     band.beat(HUSHED, 3)
     return band.track.reverberate(0.32, 1.8)
