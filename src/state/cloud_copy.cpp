@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/text/rich_text.h"
 #include "state/cloud_save_client.h"
 #include "state/data_manager.h"
 #include "state/save_files.h"
@@ -24,7 +25,7 @@ std::string Text(std::string_view key) {
 }
 
 std::string FailureText(bool isSave, const std::string& error) {
-    return Text(isSave ? "Save_Error" : "Load_Error") + "\n" + error;
+    return Text(isSave ? "Save_Error" : "Load_Error") + "\n" + LiteralText(error);
 }
 
 // The client outlives the scene, so its answer may find nobody there.
@@ -120,7 +121,7 @@ void DataManager::LoadPlayFromServer(const std::string& data) {
     try {
         const std::string copyVersion = _store.Open(data).Get("version", kUnversionedCopy);
         if (IsFromNewerApp(copyVersion, _link.AppVersion())) {
-            CloudNext(Format(Text("Load_Version"), copyVersion, version));
+            CloudNext(Format(Text("Load_Version"), LiteralText(copyVersion), LiteralText(version)));
             return;
         }
         InstallCloudCopy(_store, data);

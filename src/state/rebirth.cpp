@@ -71,7 +71,11 @@ void DataManager::SetRebirthEffect(std::string_view rebirthName, bool isFirstReb
     if (!row) return;
     const std::string& effect = row->EffectId;
     const int level = Lv(DataType::rebirth, rebirthName);
-    const double total = static_cast<double>(row->Value) * level;
+    // Rows may share an effect, and then they add up.
+    double total = 0;
+    for (const RebirthData& other : RebirthData::All()) {
+        if (other.EffectId == effect) total += static_cast<double>(other.Value) * rebirthLv[other.name];
+    }
     const double share = total / 100;
 
     if (effect == "EAll") {
