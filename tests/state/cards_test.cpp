@@ -51,7 +51,8 @@ TEST_F(Cards, AGradesShareIsSplitAmongItsCards) {
 }
 
 TEST_F(Cards, TheCollectionLevelRisesAtEachThresholdUpToTheLast) {
-    for (const auto& [exp, level] : std::map<int, int>{{0, 1}, {9, 1}, {10, 2}, {139, 14}, {140, 15}, {999, 15}}) {
+    for (const auto& [exp, level] :
+         std::map<int, int>{{0, 1}, {9, 1}, {10, 2}, {139, 14}, {140, 15}, {999, 15}}) {
         data().SetCollectLv(false, exp);
         EXPECT_EQ(data().collectLvG, level) << exp;
     }

@@ -99,7 +99,8 @@ struct FakeScene final : SceneLink {
         if (counter == Achieve::playTimer) ++data.ach_playTimer;
         if (counter == Achieve::playDayCount) ++data.ach_playDayCount;
         if (counter == Achieve::rebirthCount) ++data.ach_rebirthCount;
-        if (counter == Achieve::bestStageNum) data.ach_bestStageNum = std::max<int>(data.ach_bestStageNum, count);
+        if (counter == Achieve::bestStageNum)
+            data.ach_bestStageNum = std::max<int>(data.ach_bestStageNum, count);
     }
     void AchieveAdd(Achieve counter, const BigAmount& count) override {
         if (counter == Achieve::bestGetGold) DataManager::instance->ach_bestGetGold += count;
@@ -108,7 +109,9 @@ struct FakeScene final : SceneLink {
     int AchieveNotiCount() const override { return 0; }
 
     void SetUpgrade() override {}
-    void CheckUpgrade(Upgrade trigger, int count) override { Note("trigger", static_cast<int>(trigger), count); }
+    void CheckUpgrade(Upgrade trigger, int count) override {
+        Note("trigger", static_cast<int>(trigger), count);
+    }
     void OpenUpgrade(const std::string& name) override { Note("open", name); }
     std::span<const std::string> UpgradeOnList() const override { return upgradeOnList; }
     void CreditQueuedRewards() override {

@@ -29,7 +29,8 @@ TEST_F(Formulas, MilestonesDoubleIncomeAndAttack) {
         EXPECT_EQ(data().BuildCalc("E001"), 10 * level * factor) << level;
         EXPECT_EQ(data().BuildCalc("E000"), 10 * level) << level;
     }
-    for (const auto& [level, factor] : std::map<int, int>{{0, 1}, {9, 1}, {10, 2}, {19, 2}, {20, 4}, {35, 8}}) {
+    for (const auto& [level, factor] :
+         std::map<int, int>{{0, 1}, {9, 1}, {10, 2}, {19, 2}, {20, 4}, {35, 8}}) {
         data().guardianLv["G002"] = level;
         EXPECT_THAT(data().GuardianCalc("G002"), IsAbout(4 * factor * std::pow(1.1, level - 1))) << level;
     }
@@ -111,7 +112,8 @@ TEST_F(Formulas, AmountsPastTheRangeOfADoubleAreRight) {
     EXPECT_THAT(Calculator::Pow(3, 4000), IsAbout(BigAmount(3).Pow(4000)));
 
     data().guardianLv["G001"] = 15'000;
-    EXPECT_THAT(data().GuardianCalc("G001"), IsAbout(BigAmount(2).Pow(1500) * BigAmount(1.1).Pow(14'999) * 4));
+    EXPECT_THAT(data().GuardianCalc("G001"),
+                IsAbout(BigAmount(2).Pow(1500) * BigAmount(1.1).Pow(14'999) * 4));
     data().buildLv["E001"] = 15'000;
     data().SetAllBuildMulty(1e200);
     EXPECT_THAT(data().BuildCalc("E001"), IsAbout(BigAmount(2).Pow(751) * BigAmount(1e200) * 150'000));

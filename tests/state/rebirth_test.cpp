@@ -10,7 +10,8 @@ TEST_F(Rebirth, PointsGrowWithTheStage) {
     Pin("RebirthIncrease", 50);
     PinShop("S004", 0, 5);
     Launch(R"({"stageNum": 110, "shopLv": {"S004": 2}})");
-    for (const auto& [stage, points] : std::map<int, double>{{1, 0}, {99, 0}, {100, 1}, {101, 2}, {110, 38}}) {
+    for (const auto& [stage, points] :
+         std::map<int, double>{{1, 0}, {99, 0}, {100, 1}, {101, 2}, {110, 38}}) {
         EXPECT_EQ(data().GetRebirthPoint(stage), points) << stage;
     }
     EXPECT_EQ(data().GetRebirthPoint(true, false), 38);

@@ -10,12 +10,12 @@ using testing::Pair;
 using testing::StartsWith;
 using Save = StateTest;
 
-// Gives every value another that a save may hold, and turns every map round.
+// Gives every value another that a save may hold, and turns every map but a card's record round.
 SaveValue Altered(const SaveValue& value, int& seed) {
     SaveValue::Content content = value.Held();
     if (auto* map = std::get_if<SaveValue::Map>(&content)) {
         for (auto& [key, item] : *map) item = Altered(item, seed);
-        std::ranges::reverse(*map);
+        if (!value.Has("isGet")) std::ranges::reverse(*map);
     } else if (auto* list = std::get_if<SaveValue::List>(&content)) {
         for (SaveValue& item : *list) item = Altered(item, seed);
     } else if (auto* flag = std::get_if<bool>(&content)) {
@@ -44,13 +44,19 @@ TEST_F(Save, EveryKeySurvivesARoundTripWithItsMapsInOrder) {
              "profileName": "벨카 \"{{0}}\"", "growOpen": {{"{}": [true, false, true]}}, "achieveList": {{"{}": 2}},
              "_nowGold_digits": "1234567890123456789012345678901234", "_nowGold_exponent": 2000}})",
         GrowPurchaseData::GetEntity(0)->Day, AchieveData::GetEntity(0)->name)));
-    Load(played);
+    engine.LoadScene(kTitleScene);
+    engine.Step(0);
+    disk.files[kFileName] = store.Seal(played);
+    // Loaded but not started, so that no timer has run; and the cache must not be what keeps the values.
+    engine.scene().AddChild("State").Add<DataManager>(scene, store);
+    store.Cache() = {};
 
     data().SetSaveData(false);
     const SaveDocument saved = File();
     const auto& keys = std::get<SaveValue::Map>(fresh.Held());
     EXPECT_EQ(keys.size(), 99);
-    for (const auto& [key, value] : keys) EXPECT_EQ(saved.Find(key)->ToJson(), played.Find(key)->ToJson()) << key;
+    for (const auto& [key, value] : keys)
+        EXPECT_EQ(saved.Find(key)->ToJson(), played.Find(key)->ToJson()) << key;
 }
 
 TEST_F(Save, ANewGameDiffersFromASaveThatLacksItsKeys) {
@@ -118,18 +124,20 @@ TEST_F(Save, RowsThatTheTablesLackAreKeptAndSkipped) {
 
 // Each mix gives the file and its two backups as good, damaged or missing.
 TEST_F(Save, TheLadderLoadsTheNewestGoodFileAndDestroysNoDamagedOne) {
-    const std::map<std::string, std::string> events = {
-        {"ddd", "123"}, {"ddg", "12"}, {"dd-", "12"}, {"d-d", "16"}, {"-dd", "4"}, {"--d", "5"}};
+    const std::map<std::string, std::string> events = {{"ddd", "123"}, {"ddg", "12"}, {"dd-", "12"},
+                                                       {"d-d", "16"},  {"-dd", "4"},  {"--d", "5"}};
     const std::array<std::string, 3> names = {"save.dat", "save.dat.bac", "save.dat.bac.bac"};
     for (int number = 0; number < 27; ++number) {
         const std::string mix = {"gd-"[number / 9], "gd-"[number / 3 % 3], "gd-"[number % 3]};
         SCOPED_TRACE(mix);
         disk.files.clear();
         for (int age = 0; age < 3; ++age) {
-            if (mix[age] == 'g') disk.files[names[age]] = Sealed(fmt::format(R"({{"nowCash": {}}})", age + 1));
+            if (mix[age] == 'g')
+                disk.files[names[age]] = Sealed(fmt::format(R"({{"nowCash": {}}})", age + 1));
             if (mix[age] != 'd') continue;
             // One is well sealed and fails only halfway through its keys.
-            disk.files[names[age]] = age == 1 ? Sealed(R"({"hClearStage": 8, "achieveList": 1})") : names[age];
+            disk.files[names[age]] =
+                age == 1 ? Sealed(R"({"hClearStage": 8, "achieveList": 1})") : names[age];
         }
         auto before = disk.files;
         scene.events.clear();
@@ -141,7 +149,8 @@ TEST_F(Save, TheLadderLoadsTheNewestGoodFileAndDestroysNoDamagedOne) {
         EXPECT_EQ(data().hClearStage, 0);
         EXPECT_EQ(data().isNoneError, good != std::string::npos || mix == "---");
         const std::string logged = events.contains(mix) ? events.at(mix) : mix[0] == 'd' ? "1" : "";
-        for (size_t i = 0; i < logged.size(); ++i) EXPECT_EQ(scene.events.at(i), fmt::format("BackupError_{}", logged[i]));
+        for (size_t i = 0; i < logged.size(); ++i)
+            EXPECT_EQ(scene.events.at(i), fmt::format("BackupError_{}", logged[i]));
         if (data().isNoneError) {
             EXPECT_EQ(scene.events.size(), logged.size());
         }

@@ -20,7 +20,8 @@ public:
         TableStore::LoadShipped();
         engine.persistent().AddChild("Texts").Add<TextManager>();
         engine.RegisterScene(kTitleScene, [](Node&) {});
-        engine.RegisterScene(kMainScene, [this](Node& root) { root.AddChild("State").Add<DataManager>(scene, store); });
+        engine.RegisterScene(kMainScene,
+                             [this](Node& root) { root.AddChild("State").Add<DataManager>(scene, store); });
     }
 
     static DataManager& data() { return *DataManager::instance; }
@@ -31,14 +32,14 @@ public:
         engine.Step(0);
     }
     // The same from a save file with these keys.
-    void Launch(std::string_view json) { Load(SaveValue::FromJson(json)); }
-    void Load(const SaveDocument& document) {
-        disk.files[kFileName] = store.Seal(document);
+    void Launch(std::string_view json) {
+        disk.files[kFileName] = Sealed(json);
         Launch();
     }
 
     void Play(double seconds, int frameRate = 60) {
-        for (long frames = std::lround(seconds * frameRate); frames > 0; --frames) engine.Step(1.0 / frameRate);
+        for (long frames = std::lround(seconds * frameRate); frames > 0; --frames)
+            engine.Step(1.0 / frameRate);
     }
 
     Bytes Sealed(std::string_view json) const { return store.Seal(SaveValue::FromJson(json)); }
