@@ -125,11 +125,13 @@ void Engine::RunStep(Component::Step step) {
     static constexpr void (Component::*kCalls[])() = {&Component::FixedUpdate, &Component::Update,
                                                       &Component::LateUpdate};
     Settle();
+    // Picked apart from the call, which GCC 12 miscompiles under the bounds sanitizer otherwise.
+    const auto call = kCalls[step];
     auto& list = _stepping[step];
     for (size_t i = 0; i < list.size(); ++i) {
         Component* component = list[i].Get();
         if (component && component->_running && component->_started) {
-            Guarded([&] { (component->*kCalls[step])(); });
+            Guarded([&] { (component->*call)(); });
         }
     }
     std::erase_if(list, [step](const Handle<Component>& component) {
