@@ -1,11 +1,11 @@
 // The three currencies, the level tables and the counters that follow from them.
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "state/data_manager.h"
 #include "state/scene_link.h"
+#include "state/upgrade_rules.h"
 #include "tables/economy_tables.h"
 #include "tables/text_manager.h"
 
@@ -13,9 +13,6 @@ namespace tavern {
 namespace {
 
 constexpr double kAchieveRetrySeconds = 0.25;
-// Upgrades that count for no tavern grade.
-constexpr std::array<std::string_view, 4> kUncountedUpgrades = {"U_A0001", "U_A0009", "U_A0011",
-                                                                kBuyAllUpgrade};
 
 // Entries that the table no longer has are left out.
 template <class Row>
@@ -122,7 +119,7 @@ void DataManager::SetAchieveLvupCount() {
 void DataManager::SetUpgradeCount() {
     temp_upgradeCount =
         static_cast<int>(std::ranges::count_if(UpgradeData::All(), [this](const UpgradeData& row) {
-            return IsUpgradeOpen(row.name) && std::ranges::count(kUncountedUpgrades, row.name) == 0;
+            return IsUpgradeOpen(row.name) && CountsForGrade(row.name);
         }));
 }
 

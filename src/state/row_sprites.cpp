@@ -39,7 +39,7 @@ std::string RowSprites::GetBeefUpIcon(std::string_view name) {
 }
 
 std::string RowSprites::GetBuildImage(std::string_view name) {
-    return InFolder("facility", name);
+    return InFolder("scenery", name);
 }
 
 std::string RowSprites::GetGoldImage(std::string_view name) {

@@ -4,7 +4,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "state/data_manager.h"
+
 namespace tavern {
+
+void GameTest::StartMidGame(const MidGame& game, GameSetup setup) {
+    setup.save = MidGameSave(game);
+    Start(setup);
+    WaitForTavern();
+}
+
+void GameTest::WaitForTavern() {
+    // Long enough for the opening wipe to uncover the screen.
+    constexpr double kOpeningSeconds = 1.5;
+    WaitUntil([] { return DataManager::instance && DataManager::instance->isSetOn; });
+    Wait(kOpeningSeconds);
+}
 
 void GameTest::WaitUntil(const std::function<bool()>& done, double limitSeconds,
                          std::source_location caller) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/mid_game.h"
 #include "driver/playthrough.h"
 
 namespace tavern {
@@ -22,6 +23,12 @@ namespace tavern {
 class GameTest : public testing::Test, public Playthrough {
 protected:
     static constexpr double kPatienceSeconds = 60;
+
+    // Starts past the tutorial and steps until the main scene is ready to be played:
+    //     StartMidGame({.save = R"({"nowCash": 500})", .hotteok = 1e6, .without = {"U_A0004"}});
+    void StartMidGame(const MidGame& game = {}, GameSetup setup = {});
+    // Steps until the main scene has started, as is needed after Start or Restart.
+    void WaitForTavern();
 
     // Steps until `done` holds, and ends the test as failed if it never does.
     void WaitUntil(const std::function<bool()>& done, double limitSeconds = kPatienceSeconds,
