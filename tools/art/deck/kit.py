@@ -91,5 +91,6 @@ def swift(coat=NAVY, breast=CREAM, throat=None):
             form("M-28 16 Q-6 -6 14 -12 C22 -30 52 -24 50 -2 C46 26 4 36 -28 16Z", coat),
             path("M-18 19 Q14 14 28 2 L47 2 C40 24 6 32 -18 19Z", breast, 0),
             throat and ellipse(39, 3, 9, 7, throat, 0), path("M49 -10 L63 -5 L49 1Z", GOLD, 2.4),
-            form("M16 2 Q2 -44 -52 -54 Q-44 -40 -36 -35 L-40 -31 Q-32 -20 -24 -18 L-26 -13 Q-10 8 16 2Z", light(coat, 0.12)),
+            form("M16 2 Q2 -44 -52 -54 Q-44 -40 -36 -35 L-40 -31 Q-32 -20 -24 -18 L-26 -13 Q-10 8 16 2Z",
+                 light(coat, 0.12)),
             line("M-28 -38 Q-6 -30 4 -10", light(coat, 0.5), 3), circle(36, -10, 5.5, WHITE, 0), eye(37, -10, 3.8)]
