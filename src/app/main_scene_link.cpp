@@ -8,6 +8,7 @@
 #include "flow/btn_pos_handler.h"
 #include "flow/game_manager.h"
 #include "flow/gold_viewer.h"
+#include "flow/goods_explosion.h"
 #include "flow/popup_host.h"
 #include "flow/resoure_viewer.h"
 #include "flow/ui_btn.h"
@@ -171,11 +172,11 @@ void MainSceneLink::ShowCash() {
 }
 
 void MainSceneLink::ShowRebirthPoints() {
-    // PENDING
+    Hub().resoureViewer->RebirthRenewal(DataManager::instance->nowRebirthPoint);
 }
 
-void MainSceneLink::FlyRebirthPoints(double, double) {
-    // PENDING
+void MainSceneLink::FlyRebirthPoints(double before, double gained) {
+    Hub().goodsExplosion->RebirthBurst(before, gained);
 }
 
 void MainSceneLink::StackSideButtons() {

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/node.h"
 
 namespace tavern {
 
-// PENDING
+// Keeps the side buttons that are shown in the topmost of their slots, without gaps. The slots are where
+// the children stand when it is created.
 class BtnPosHandler : public Component {
 public:
-    void SetPosition() {}
+    void Awake() override;
+    void SetPosition();
+
+private:
+    std::vector<Vec2> _slots;
 };
 
 }  // namespace tavern

@@ -4,10 +4,10 @@
 
 namespace tavern {
 
-// PENDING
+// Shuts out touches and the back key for the moment in which something must not be interrupted.
 class CloseEscape : public Component {
 public:
-    void Set(bool) {}
+    void Set(bool isOn);
 };
 
 }  // namespace tavern

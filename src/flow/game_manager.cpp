@@ -4,16 +4,22 @@
 #include "defence/fever_ingame_effect.h"
 #include "defence/ingame_camera_cont.h"
 #include "engine/engine.h"
+#include "engine/render/frame.h"
 #include "engine/ui/input.h"
 #include "flow/popup_host.h"
+#include "flow/toasts.h"
 #include "flow/tuto_guide.h"
+#include "platform/platform.h"
 #include "production/simple_change_btn.h"
 #include "rewards/achievement_noti.h"
 #include "rewards/dialog_replay_popup.h"
+#include "services/outside.h"
 #include "services/power_saveing_mode.h"
 #include "services/save_popup.h"
+#include "services/sdk_manager.h"
 #include "state/data_manager.h"
 #include "tables/sound_manager.h"
+#include "tables/text_manager.h"
 
 namespace tavern {
 
@@ -35,11 +41,13 @@ void GameManager::Start() {
     SetProfileNoti();
     SetGrowPurchaseNoti();
     SetHurdleNoti();
-    // PENDING: SDKManager::StartTimer(false)
+    SDKManager::instance->StartTimer(false);
     DataManager::rewardAdDoneEvent.Subscribe(*this, [this] { OffRewardAutoAnim(); });
 }
 
-void GameManager::Noti(const std::string&) {}  // PENDING
+void GameManager::Noti(const std::string& text) {
+    toasts->Show(text);
+}
 
 void GameManager::AchieveNoti(const std::string& id) {
     achieve->SetNoti(id);
@@ -85,19 +93,54 @@ void GameManager::SetEffect() {
     SoundManager::instance->SetEffect(isOn);
 }
 
-void GameManager::SetTargetFrame() {}  // PENDING
+void GameManager::SetTargetFrame() {
+    const bool savesBattery = DataManager::instance->isFastMode && !SDKManager::instance->isPC;
+    Engine::Current().targetFrameRate = savesBattery ? 45 : 60;
+}
 
 void GameManager::CheckSimpleMode() {
     if (DataManager::instance->isBuildSimple) buildSimple->OnTouch();
     if (DataManager::instance->isGuardianSimple) guardianSimple->OnTouch();
 }
 
-void GameManager::SetLoadingPopup(bool) {}  // PENDING
+void GameManager::SetLoadingPopup(bool isOpen) {
+    loadingPopup->SetActive(isOpen);
+}
 
-void GameManager::OnShare(Node&) {}  // PENDING
+void GameManager::OnShare(Node& btn) {
+    StartRoutine(SaveScreenshot(btn));
+}
+
+Routine GameManager::SaveScreenshot(Handle<Node> btn) {
+    btn->visible = false;
+    co_await EndOfFrame();
+    ShareRequest request;
+    request.picture = CaptureScreen();
+    request.text = TextManager::instance->TextNoArabic("GameNameShare") + "\n";
+    request.linkPath = "/Start";
+    CameraFlash();
+    if (btn) btn->visible = true;
+
+    co_await Seconds(kCameraSeconds);
+    outside::Share(*this, request, [this](bool) {
+        SDKManager::instance->LogEvent(pageState == PageState::dialog ? "Share_Dialog" : "Share_Rebirth");
+    });
+}
+
+void GameManager::CameraFlash() {
+    Node& flash = screen.covers->AddChild("Flash").Fill();
+    widgets::Panel(flash, theme::kWhite, 0);
+    tween::Fade(flash, 0, 0.5).SetEase(Ease::inCubic).OnComplete([&flash] { flash.Destroy(); });
+    widgets::PlayUi("Camera");
+}
 
 std::string GameManager::GetResetTimeStirng() const {
-    return {};  // PENDING
+    const Clock& clock = Platform::Current().clock;
+    // In whole minutes, since the clock may tick between the two readings.
+    const auto zoneMinutes =
+        std::lround((clock.LocalNow().UnixSeconds() - clock.UtcNow().UnixSeconds()) / 60.0);
+    const DateTime reset = kStandardTime.AddHours(-SDKManager::kClockHoursAhead).AddSeconds(zoneMinutes * 60);
+    return fmt::format("{:02}", reset.Parts().hour);
 }
 
 void GameManager::StartGuide() {
@@ -133,6 +176,13 @@ void GameManager::StartIncreaseEffect(bool isShort, int index, const BigAmount& 
     increaseNum->StartIncreaseEffect(isShort, index, before, after);
 }
 
-void GameManager::ShowPrivacyOptionsForm() {}  // PENDING
+void GameManager::ShowPrivacyOptionsForm() {
+    SDKManager& services = *SDKManager::instance;
+    if (services.IsUSAPrivacy()) {
+        services.ShowUSAPrivacyOptionsForm();
+    } else {
+        services.ShowPrivacyOptionsForm();
+    }
+}
 
 }  // namespace tavern

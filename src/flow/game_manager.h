@@ -60,7 +60,11 @@ public:
     void SetTargetFrame();
     void CheckSimpleMode();
     void SetLoadingPopup(bool isOpen);
+    // Shares a picture of the screen without the button that asked for it.
     void OnShare(Node& btn);
+    // Shows and sounds the taking of a picture; the share sheet follows after kCameraSeconds.
+    void CameraFlash();
+    static constexpr double kCameraSeconds = 0.6;
     // The local hour of the daily reset.
     std::string GetResetTimeStirng() const;
     void StartGuide();
@@ -170,6 +174,7 @@ public:
     BigAmount hLifeValue;
 
 private:
+    Routine SaveScreenshot(Handle<Node> btn);
     void MarkOwnedUpgradeScenesSeen();
     Routine ClearRestart();
 

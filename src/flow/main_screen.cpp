@@ -7,6 +7,7 @@ namespace {
 
 // The share of a tall screen's extra height that the battle camera's fit gives to the field.
 constexpr float kFieldShare = 0.26f;
+constexpr float kRaisedShare = 0.05f;
 constexpr float kReferenceHeight = 1136;
 constexpr float kFieldBottom = kFieldSize.y - kFieldShare * kReferenceHeight;
 
@@ -48,8 +49,8 @@ MainScreen::MainScreen(Node& sceneRoot) : root(&sceneRoot) {
     battleHud = Layer(*battle, "Hud");
     battleHud->sortOrder = 1;
 
-    panel = &ui.AddChild("Panel").Fill({.top = kFieldBottom});
-    panel->anchorMin.y = kFieldShare;
+    panel = &ui.AddChild("Panel");
+    RaisePanel(0);
     widgets::Panel(*panel, theme::kPage, 0);
     widgets::BlockTouches(*panel);
     pages = &panel->AddChild("Pages").Fill({.top = kTopBarHeight, .bottom = kTabsHeight});
@@ -78,6 +79,11 @@ MainScreen::MainScreen(Node& sceneRoot) : root(&sceneRoot) {
     Node* nothing = &root->AddChild("Pending");
     unlockables = {nothing, nothing, nothing, nothing, nothing, nothing, nothing, nothing,
                    nothing, nothing, nothing, nothing, nothing, nothing, nothing, nothing};
+}
+
+void MainScreen::RaisePanel(float share) {
+    panel->Fill({.top = Lerp(kFieldBottom, 0.0f, share)});
+    panel->anchorMin.y = Lerp(kFieldShare, kRaisedShare, share);
 }
 
 }  // namespace tavern

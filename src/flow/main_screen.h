@@ -41,6 +41,9 @@ struct Unlockables {
 struct MainScreen {
     explicit MainScreen(Node& sceneRoot);
 
+    // From 0, the panel under the battlefield, to 1, the panel over nearly all of it.
+    void RaisePanel(float share);
+
     // For components that have no look.
     Node* root;
     Camera* gameCamera;

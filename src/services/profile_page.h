@@ -8,6 +8,7 @@ namespace tavern {
 class ProfilePage : public Component {
 public:
     bool isProfileOn = false;
+    void OnProfile() {}
     void Close() {}
 };
 

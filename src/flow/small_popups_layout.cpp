@@ -1,0 +1,55 @@
+#include "flow/close_escape.h"
+#include "flow/game_manager.h"
+#include "flow/popup_host.h"
+#include "flow/small_popups.h"
+#include "widgets/motions.h"
+
+namespace tavern {
+namespace {
+
+using namespace widgets;
+
+void BuildGameQuit(Node& host) {
+    auto popup = Popup(host, "GameQuit", {.title = "Quit_Title", .height = 340, .closeButton = false});
+    auto& self = popup.Add<GameQuitPopup>();
+    Node& words = popup.body.AddChild("Words").Top(0, 146);
+    Picture(words.AddChild("Velka").Pin(anchor::left, {6, 0}, {140, 140}), "face/G001");
+    Paragraph(words.AddChild("Context").Fill({.left = 164}), Tr("Quit_Context"), Align::start);
+    MirrorForArabic(words);
+    TextButton(FooterSlot(popup.body, "Close", 0, 2), Tr("Btn_Close"), Tone::plain,
+               [] { PopupHandler::instance->ClosePopup(); });
+    TextButton(FooterSlot(popup.body, "Quit", 1, 2), Tr("Quit_CloudQuit"), Tone::selected,
+               [&self] { self.GameQuit(); });
+}
+
+void BuildConfirm(Node& host) {
+    auto popup = Popup(host, "ConfirmPopup", {.title = "Title_Noti", .height = 400, .closeButton = false});
+    auto& self = popup.Add<ConfirmPopup>();
+    self.context = &Paragraph(popup.body.AddChild("Context").Fill({.bottom = kFooterHeight + theme::kGap}));
+    TextButton(FooterSlot(popup.body, "Confirm"), Tr("Btn_Confirm"), Tone::buy, [&self] { self.OnTouch(); });
+}
+
+Node& BuildLoading(Node& layer) {
+    Node& node = layer.AddChild("LoadingPopup").Hidden().Fill();
+    Dim(node);
+    Node& icon = node.AddChild("Icon").At({0, -40}).Sized({150, 150});
+    icon.Add<SpinEffect>(1.95f);
+    node.Add<LoadingPopup>().icon = &Picture(icon);
+    Text(node.AddChild("Text").At({0, 76}).Sized({520, 44}), Tr("LoadingText"),
+         {.size = 28, .outline = true});
+    return node;
+}
+
+}  // namespace
+
+void BuildSmallPopups(GameManager& hub) {
+    BuildGameQuit(*hub.screen.popups);
+    BuildConfirm(*hub.screen.endPopups);
+    hub.loadingPopup = &BuildLoading(*hub.screen.covers);
+
+    Node& blocker = hub.screen.covers->AddChild("CloseEscape").Hidden().Fill();
+    BlockTouches(blocker);
+    hub.closeEscape = &blocker.Add<CloseEscape>();
+}
+
+}  // namespace tavern
