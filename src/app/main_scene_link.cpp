@@ -25,6 +25,7 @@
 #include "services/sdk_manager.h"
 #include "state/data_manager.h"
 #include "tables/sound_manager.h"
+#include "widgets/scene_scroll.h"
 
 namespace tavern {
 namespace {
@@ -88,7 +89,7 @@ void MainSceneLink::CancelNotifications() {
 }
 
 void MainSceneLink::PlayOpeningScroll() {
-    // PENDING
+    widgets::PlayOpeningScroll(*Hub().screen.covers);
 }
 
 void MainSceneLink::SetDataAchieve() {

@@ -1,13 +1,58 @@
 #pragma once
 
-#include "engine/node.h"
+#include "engine/pool.h"
+#include "production/buy_row.h"
 
 namespace tavern {
 
-// PENDING
-class Product2 : public Component {
+class ProductNum;
+class StandAnimation;
+struct BuildData;
+
+// The hotteok stand: the first row of the facility list, which pays by the tap. The normal and the compact
+// list each have their own.
+class Product2 : public BuyRow {
 public:
-    void ProductAutoAnim() {}
+    Product2(RowList& owner, const BuildData& row);
+
+    // One tap of the player's.
+    void GoldAdd();
+    // One tap of the auto-tap skill, which pays even while the stand is out of sight.
+    void ProductAutoAnim();
+
+    void OnEnable() override;
+
+    Node* touchArea = nullptr;
+    BtnAnimParent* btn = nullptr;
+    StandAnimation* animation = nullptr;
+    // The numbers and bursts are drawn over the whole page, so that the list's edge does not cut them off.
+    Pool<ProductNum> numbers;
+    ParticleSystem* particle = nullptr;
+    ParticleSystem* particleBig = nullptr;
+    ParticleSystem* touchParticle = nullptr;
+
+private:
+    double OpeningPrice() const override;
+    BigAmount NextLevelPrice() const override;
+    int LevelsInNextMode() const override;
+
+    void Counter() override;
+    void ShowYield() override;
+    void SetIcon() override;
+    void OnBought() override;
+    void LvupEffect() override;
+
+    void Earn(double multiple);
+    void SpawnGold(Vec2 pixel, double multiple);
+    void DoubleTouch(Vec2 pixel);
+    void ShowGain(Vec2 pixel);
+    void ShowNumber(Vec2 pixel);
+    void Burst(Vec2 pixel);
+    void AutoPlayAnim();
+
+    const BuildData& _data;
+    bool _isTouchPossible = true;
+    int _autoTaps = 0;
 };
 
 }  // namespace tavern

@@ -105,6 +105,9 @@ public:
     void GuardianLvCalc(std::string_view name);
     void GuardianAllCalc();
     void RenewAttacks();  // GuardianAllCalc, then the staff event for every row
+    // As the player sees them: the twins throw half as hard, twice as often. The rate is in throws a second.
+    BigAmount ShownAttack(std::string_view name) const;
+    double ShownRate(std::string_view name) const;
     BigAmount GetGuardianAllAtk();
     OrderedMap<BigAmount> GetGuardianData(std::string_view name);
     float GuardianSpeedCalc(std::string_view name);

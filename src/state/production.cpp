@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "state/data_manager.h"
+#include "state/milestones.h"
 #include "state/scene_link.h"
 #include "tables/economy_tables.h"
 
@@ -12,16 +13,11 @@ namespace {
 constexpr int kBoosterLevelsPerDoubling = 10;
 constexpr int kMostIntDoublings = 30;
 
-// The milestones are levels 5, 15 and 30, and every 20 levels from there.
-int MilestonesAt(int level) {
-    if (level >= 30) return 3 + (level - 30) / 20;
-    return level >= 15 ? 2 : level >= 5 ? 1 : 0;
-}
-
 }  // namespace
 
 void DataManager::BuildLvCalc(std::string_view dataName) {
-    const int milestones = dataName == kStandRow ? 0 : MilestonesAt(Lv(DataType::build, dataName));
+    const int milestones =
+        dataName == kStandRow ? 0 : Milestones::OfFacility(Lv(DataType::build, dataName)).reached;
     buildLvMulty[dataName] = WideDouble::Pow(baseBuildLvMulty, milestones);
 }
 

@@ -1,19 +1,19 @@
 // How hard and how often the staff throw.
 
 #include "state/data_manager.h"
+#include "state/milestones.h"
 #include "tables/economy_tables.h"
 
 namespace tavern {
 namespace {
 
-constexpr int kLevelsPerMilestone = 10;
 // Shown at half the attack and twice the rate, and counted in the total as shown.
 constexpr const char* kHalfAttackRow = "G007";
 
 }  // namespace
 
 void DataManager::GuardianLvCalc(std::string_view name) {
-    const int milestones = Lv(DataType::guardian, name) / kLevelsPerMilestone;
+    const int milestones = Milestones::OfStaff(Lv(DataType::guardian, name)).reached;
     guardianLvMulty[name] = WideDouble::Pow(baseGuardianLvMulty, milestones);
 }
 
@@ -41,11 +41,20 @@ void DataManager::RenewAttacks() {
     UpgradeGuardianEvent(kAllRows);
 }
 
+BigAmount DataManager::ShownAttack(std::string_view name) const {
+    const BigAmount attack = guardianAtk.Get(name);
+    return name == kHalfAttackRow ? attack * BigAmount(0.5) : attack;
+}
+
+double DataManager::ShownRate(std::string_view name) const {
+    return (name == kHalfAttackRow ? 2.0 : 1.0) / guardianSpeed.Get(name, 1);
+}
+
 BigAmount DataManager::GetGuardianAllAtk() {
     BigAmount total;
     for (const auto& [name, attack] : guardianAtk) {
         if (name == kLifeRow || Lv(DataType::guardian, name) == 0) continue;
-        total += name == kHalfAttackRow ? attack * BigAmount(0.5) : attack;
+        total += ShownAttack(name);
     }
     return total;
 }

@@ -20,13 +20,13 @@ void BtnAnim::OnDisable() {
 }
 
 Tween BtnAnimParent::Release(double seconds) const {
-    return tween::Scale(*node().parent(), 1, seconds).SetEase(Curve{{{0, 0}, {0.6, 1.3}, {1, 1}}});
+    return tween::Scale(Moved(), 1, seconds).SetEase(Curve{{{0, 0}, {0.6, 1.3}, {1, 1}}});
 }
 
 void BtnAnimParent::OnEnable() {
     Button& button = *node().Get<Button>();
     button.onDown.Subscribe(WhileEnabled(), [this] {
-        Node& parent = *node().parent();
+        Node& parent = Moved();
         _press.Kill();
         _press =
             _kind == Kind::upgrade
@@ -42,16 +42,15 @@ void BtnAnimParent::OnEnable() {
 void BtnAnimParent::OnDisable() {
     _press.Kill();
     _autoAnim.Pause();
-    node().parent()->scale = {1, 1};
+    Moved().scale = {1, 1};
 }
 
 void BtnAnimParent::AutoAnim() {
     if (!_autoAnim.IsAlive()) {
-        _autoAnim =
-            tween::Sequence(*this)
-                .Append(tween::Scale(*node().parent(), 0.96f, 0.08).StartAt(1).SetEase(Ease::outQuart))
-                .Append(Release(0.12))
-                .Keep();
+        _autoAnim = tween::Sequence(*this)
+                        .Append(tween::Scale(Moved(), 0.96f, 0.08).StartAt(1).SetEase(Ease::outQuart))
+                        .Append(Release(0.12))
+                        .Keep();
     }
     _autoAnim.Restart();
 }

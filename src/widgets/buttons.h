@@ -23,7 +23,8 @@ class BtnAnimParent : public Component {
 public:
     enum class Kind { plain, upgrade, product };
 
-    explicit BtnAnimParent(Kind kind = Kind::plain) : _kind(kind) {}
+    // `moved` gives way in the parent's place.
+    explicit BtnAnimParent(Kind kind = Kind::plain, Node* moved = nullptr) : _kind(kind), _moved(moved) {}
 
     void OnEnable() override;
     void OnDisable() override;
@@ -31,9 +32,11 @@ public:
     void AutoAnim();
 
 private:
+    Node& Moved() const { return _moved ? *_moved : *node().parent(); }
     Tween Release(double seconds) const;
 
     Kind _kind;
+    Node* _moved;
     Tween _press;
     Tween _autoAnim;
 };

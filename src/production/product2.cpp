@@ -1,0 +1,147 @@
+#include "production/product2.h"
+
+#include "engine/render/particle_system.h"
+#include "engine/ui/input.h"
+#include "flow/game_manager.h"
+#include "production/product_num.h"
+#include "production/stand_animation.h"
+#include "rewards/achieve_manager.h"
+#include "state/data_manager.h"
+#include "state/gold_string_changer.h"
+#include "tables/economy_tables.h"
+#include "tables/sound_manager.h"
+
+namespace tavern {
+namespace {
+
+constexpr double kTapLockSeconds = 0.024;
+constexpr double kRepeatSeconds = 0.05;
+constexpr size_t kMostFingers = 2;
+// A mouse cannot drum as two fingers can.
+constexpr double kMouseMultiple = 2.5;
+// The stand has no milestones to aim for.
+constexpr int kNextModeLevels = 25;
+// Across the tap area: automatic taps come too fast for their numbers to be read in one column.
+constexpr float kAutoColumns[] = {0.5f, 0.25f, 0.75f};
+
+bool IsDoubleBoosterOn() {
+    return DataManager::instance->doubleBoosterEffectTime >= 1;
+}
+
+// Those still flying from an earlier tap stay where they are.
+void EmitAt(ParticleSystem& effect, Vec2 pixel) {
+    effect.Emit(effect.settings.burst, effect.node().ToScreen().Inverse().Apply(pixel));
+}
+
+}  // namespace
+
+Product2::Product2(RowList& owner, const BuildData& row)
+    : BuyRow(owner, DataType::build, row.name, row.BuyPercent), _data(row) {}
+
+void Product2::OnEnable() {
+    BuyRow::OnEnable();
+    _isTouchPossible = true;
+}
+
+void Product2::GoldAdd() {
+    if (GameManager::instance->isSkill1On) return GameManager::instance->Noti(Tr("Noti_NoTouch"));
+    const Input& input = Input::Current();
+    const std::vector<Vec2> fingers = input.Touches();
+    if (!_isTouchPossible || fingers.size() > kMostFingers) return;
+
+    _isTouchPossible = false;
+    Invoke(kTapLockSeconds, [this] { _isTouchPossible = true; });
+    for (const Vec2 finger : fingers) SpawnGold(finger, 1);
+    if (fingers.empty() && input.usesMouse()) SpawnGold(input.mousePosition(), kMouseMultiple);
+    animation->Tap();
+}
+
+void Product2::ProductAutoAnim() {
+    Earn(1);
+    if (IsDoubleBoosterOn()) Earn(1);
+    if (!IsRunning()) return;
+
+    const Rect area = touchArea->ScreenRect();
+    _autoTaps = (_autoTaps + 1) % static_cast<int>(std::size(kAutoColumns));
+    ShowNumber({area.x + area.w * kAutoColumns[_autoTaps], area.Center().y});
+    AutoPlayAnim();
+    if (IsDoubleBoosterOn()) Invoke(kRepeatSeconds, [this] { AutoPlayAnim(); });
+}
+
+void Product2::AutoPlayAnim() {
+    if (animation->AutoTap()) btn->AutoAnim();
+}
+
+void Product2::Earn(double multiple) {
+    DataManager& data = *DataManager::instance;
+    data.SetNowGold(data.nowGold() + data.buildInc[dataName] * multiple);
+    AchieveManager::AchieveAdd(Achieve::touchCount, 1.0);
+}
+
+void Product2::SpawnGold(Vec2 pixel, double multiple) {
+    Earn(multiple);
+    ShowGain(pixel);
+    if (IsDoubleBoosterOn()) Invoke(kRepeatSeconds, [this, pixel] { DoubleTouch(pixel); });
+}
+
+void Product2::DoubleTouch(Vec2 pixel) {
+    Earn(1);
+    ShowGain(pixel);
+    animation->Tap();
+}
+
+void Product2::ShowGain(Vec2 pixel) {
+    ShowNumber(pixel);
+    if (!DataManager::instance->isOffProductEffect) Burst(pixel);
+    SoundManager::instance->Play(Audio::product, "Product");
+}
+
+void Product2::ShowNumber(Vec2 pixel) {
+    numbers.Spawn().Rise(pixel, DataManager::instance->buildInc[dataName], IsDoubleBoosterOn());
+}
+
+void Product2::Burst(Vec2 pixel) {
+    EmitAt(IsDoubleBoosterOn() ? *particleBig : *particle, pixel);
+    EmitAt(*touchParticle, pixel);
+}
+
+double Product2::OpeningPrice() const {
+    return _data.Buy;
+}
+
+BigAmount Product2::NextLevelPrice() const {
+    return Grown(_data.Buy, nowLv - 1);
+}
+
+int Product2::LevelsInNextMode() const {
+    return kNextModeLevels;
+}
+
+void Product2::Counter() {
+    lvText->SetText(LevelText());
+}
+
+void Product2::ShowYield() {
+    DataManager& data = *DataManager::instance;
+    yield.amount->SetText(GoldStringChanger::GetGoldString(data.buildInc[dataName]));
+    skillOnEffect->SetActive(data.skillonTimer2 > 0);
+}
+
+void Product2::SetIcon() {
+    BuyRow::SetIcon();
+    animation->SetHotteok(DataManager::instance->currentGoldP());
+    for (ParticleSystem* burst : {particle, particleBig})
+        burst->settings.sprites.front() = yield.icon->sprite;
+}
+
+void Product2::OnBought() {
+    DataManager::instance->BuildCalc(dataName);
+    ShowYield();
+}
+
+void Product2::LvupEffect() {
+    Flash(0.5f, 0.35, Ease::inQuad);
+    BuyRow::LvupEffect();
+}
+
+}  // namespace tavern

@@ -1,0 +1,47 @@
+#include "production/upgrade_effect.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/tween.h"
+#include "state/data_manager.h"
+#include "state/gold_string_changer.h"
+#include "widgets/readouts.h"
+
+namespace tavern {
+namespace {
+
+constexpr double kShownSeconds = 2.4;
+constexpr float kFacilityScale = 2;
+constexpr float kStaffScale = 1.8f;
+constexpr widgets::TextLook kLook{.size = 18, .color = theme::kLantern, .outline = true};
+
+void Write(Node& effect, const std::string& rowName) {
+    // Hundreds of milestones at once outgrow a double.
+    const double gain =
+        std::min((DataManager::instance->IncreaseCount - 1) * 100, std::numeric_limits<double>::max());
+    const std::string amount = GoldStringChanger::GetGoldString(gain);
+    if (rowName.starts_with('E')) {
+        widgets::Text(effect, InReadingOrder({Tr("BonusEffectText"), " + ", amount, "%"}), kLook);
+    } else if (rowName.starts_with('G')) {
+        widgets::IconAndAmount(effect, "ui/power", kLook).amount->SetText("+ " + amount + "%");
+    } else {
+        widgets::IconAndAmount(effect, "ui/heart", kLook)
+            .amount->SetText(InReadingOrder({"+", " ", amount, "%"}));
+    }
+}
+
+}  // namespace
+
+void ShowUpgradeEffect(Node& row) {
+    const float scale = row.name.starts_with('E') ? kFacilityScale : kStaffScale;
+    Node& effect = row.AddChild("UpgradeEffect").Sized({row.Size().x / scale, 30});
+    effect.sortOrder = 1;
+    Write(effect, row.name);
+    tween::Sequence(effect)
+        .Insert(0.2, tween::Scale(effect, scale, 1.5).From(0).SetEase(Ease::outQuart))
+        .Insert(1.6, tween::Fade(effect, 0, 0.6).SetEase(Ease::outQuart))
+        .InsertCallback(kShownSeconds, [&effect] { effect.Destroy(); });
+}
+
+}  // namespace tavern
