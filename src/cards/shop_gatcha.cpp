@@ -1,0 +1,46 @@
+#include "cards/shop_gatcha.h"
+
+#include "cards/card_side.h"
+#include "flow/game_manager.h"
+#include "flow/popup_host.h"
+#include "state/data_manager.h"
+#include "widgets/motions.h"
+
+namespace tavern {
+
+using namespace widgets;
+
+void ShopGatcha::OnTouch() {
+    if (GameManager::instance->isBuildGatcha) return SubPageHandler::instance->OpenPopup("GatchaCardGet");
+    const bool hasRebirths = DataManager::instance->ach_rebirthCount > 1;
+    GameManager::instance->Noti(Tr(hasRebirths ? "Noti_NoOpenGatcha2" : "Noti_NoOpenGatcha"));
+}
+
+void ShopGatcha::CheckNoti() {
+    const GameManager& hub = *GameManager::instance;
+    const bool isRewardWaiting = DataManager::instance->isGatchaRewardNoti;
+    const bool isGiftReady =
+        CardSide{true}.IsGiftReady() || (hub.isGuardianGatcha && CardSide{false}.IsGiftReady());
+    notiIcon->SetActive(isRewardWaiting);
+    notiADIcon->SetActive(!isRewardWaiting && hub.isBuildGatcha && isGiftReady);
+}
+
+ShopGatcha& BuildShopGatcha(Node& node) {
+    auto& self = node.Add<ShopGatcha>();
+    Card(node, Color::Hex(0x3f2d7d));
+    Picture(node.AddChild("Backdrop").Pin(anchor::right, {}, {618, kShopGatchaHeight}), "draw/tile_shop");
+    Text(node.AddChild("Title").Box(22, 10, 330, 36), Tr("Shop_GMain"),
+         {.size = 28, .color = theme::kLantern, .align = Align::start, .outline = true});
+    Text(node.AddChild("Context").Box(22, 46, 310, 46), Tr("Shop_GContext"),
+         {.size = theme::kSmallSize, .align = Align::start, .wrap = true});
+
+    Node& button = node.AddChild("Open").Box(20, 94, 220, 56);
+    TextButton(button, Tr("Shop_GBtn"), Tone::selected, [&self] { self.OnTouch(); });
+    self.notiIcon = &RedDot(button);
+    self.notiADIcon = &button.AddChild("GiftDot").Hidden().Pin(anchor::topRight, {14, -14}, {40, 40});
+    Picture(*self.notiADIcon, "ui/gift");
+    self.notiADIcon->Add<AnimJump>();
+    return self;
+}
+
+}  // namespace tavern
