@@ -272,7 +272,7 @@ void MainSceneLink::OpenNoCashPopup() {
 }
 
 void MainSceneLink::OpenUpgradeRewardPopup() {
-    // PENDING
+    EndPopupHandler::instance->OpenPopup("UpgradeReward");
 }
 
 void MainSceneLink::OnSaveErrorPopup(const std::string& error) {

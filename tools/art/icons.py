@@ -82,6 +82,7 @@ def marks():
         "plus": mark("M-29 0 H29 M0 -29 V29"), "minus": mark("M-29 0 H29"),
         "star": [at(0, 4, star(45, ink=4)), shine("M-22 -4 L-9 -6 L-2 -20")],
         "finger": finger(),
+        "pointer": path("M-10 -40 L40 8 H18 L29 33 L14 40 L4 15 L-10 30Z", CREAM, 4),
         "red_dot": [circle(0, 0, 38, RED, 9), circle(-12, -13, 9, WHITE, 0, 0.8)],
         "spinner": [group(circle(0, -33, 4 + i * 0.7, CREAM, 0, 0.25 + i * 0.1), rotate=45 * i) for i in range(8)],
         "warning": [path("M-7 -35 Q0 -45 7 -35 L41 26 Q45 37 33 37 H-33 Q-45 37 -41 26Z", AMBER, 4),

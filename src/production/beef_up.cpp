@@ -1,0 +1,94 @@
+#include "production/beef_up.h"
+
+#include "engine/ui/scroll_view.h"
+#include "production/beef_up_list.h"
+#include "state/data_manager.h"
+#include "state/gold_string_changer.h"
+#include "tables/economy_tables.h"
+
+namespace tavern {
+namespace {
+
+constexpr Vec2 kCardSize{BeefUp::kCardPitch - BeefUp::kCardGap, 418};
+constexpr float kSlideDistance = 300;
+// How far from the left edge the furthest card in reach comes to stand.
+constexpr float kLeadIn = 220;
+constexpr int kCountSteps = 8;
+constexpr double kCountStepSeconds = 0.03;
+
+void AddCard(BeefUp::Set& set, const BeefUpData& row) {
+    const float left = BeefUp::kCardGap + set.cards.size() * BeefUp::kCardPitch;
+    Node& slot = set.scroll->content().AddChild("Slot").Pin(anchor::left, {left, 0}, kCardSize);
+    Node& card = slot.AddChild(row.name).Fill().Hidden();
+    set.cards.push_back(&BuildBeefUpCard(card, row));
+    set.scroll->Cull(slot, card);
+    set.scroll->SetLength(left + BeefUp::kCardPitch);
+}
+
+void ScrollToFurthest(const BeefUp::Set& set) {
+    int place = 0;
+    for (int i = 1; i < std::ssize(set.cards); ++i) {
+        if (set.cards[i]->IsInReach()) place = i + (set.cards[i]->GetState() == BeefUpList::State::done);
+    }
+    set.scroll->SetOffset(std::clamp(place * BeefUp::kCardPitch - kLeadIn, 0.0f, set.scroll->MaxOffset()));
+}
+
+void ShowBonus(const BeefUp::Set& set, double factor) {
+    // Rounded, since 1.1 x 100 - 100 falls on either side of a whole number.
+    const double percent = std::round((factor - 1) * 1e6) / 1e4;
+    set.amount->SetText(InReadingOrder({"+", " ", GoldStringChanger::GetGoldString(percent), "%"}));
+}
+
+void Settle(BeefUp::Set& set, double factor) {
+    set.shownFactor = factor;
+    ShowBonus(set, factor);
+}
+
+}  // namespace
+
+void BeefUp::Awake() {
+    for (const BeefUpData& row : BeefUpData::All()) AddCard(row.isBuild ? build : gold, row);
+    DataManager::goldChangeEvent.Subscribe(*this, [this] { SetIcon(); });
+    DataManager::beefUpEvent.Subscribe(*this, [this] { StartRoutine(TextAnim()); });
+    SetIcon();
+}
+
+void BeefUp::OnEnable() {
+    const DataManager& data = *DataManager::instance;
+    tween::Kill(*sheet);
+    tween::MoveY(*sheet, 0, 0.3).From(kSlideDistance).SetEase(Ease::outCirc);
+    SelectTab(false);
+    ScrollToFurthest(gold);
+    ScrollToFurthest(build);
+    gradeAmount->SetText(ToText(data.grade));
+    Settle(gold, data.buildUpgradeMulty);
+    Settle(build, data.guardianUpgradeMulty);
+}
+
+void BeefUp::SelectTab(bool isBuild) {
+    for (Set* set : {&gold, &build}) {
+        const bool isSelected = (set == &build) == isBuild;
+        set->tab->SetTone(isSelected ? widgets::Tone::selected : widgets::Tone::unavailable);
+        set->tab->icon->color.a = isSelected ? 1 : 0.5f;
+        set->scroll->node().SetActive(isSelected);
+    }
+    widgets::PlayUi("Btn");
+}
+
+void BeefUp::SetIcon() {
+    for (Image* icon : goldIcons) icon->sprite = DataManager::instance->currentGold();
+}
+
+Routine BeefUp::TextAnim() {
+    const DataManager& data = *DataManager::instance;
+    for (int i = 0; i <= kCountSteps; ++i) {
+        const double share = static_cast<double>(i) / kCountSteps;
+        ShowBonus(gold, std::lerp(gold.shownFactor, data.buildUpgradeMulty, share));
+        ShowBonus(build, std::lerp(build.shownFactor, data.guardianUpgradeMulty, share));
+        co_await Seconds(kCountStepSeconds);
+    }
+    Settle(gold, data.buildUpgradeMulty);
+    Settle(build, data.guardianUpgradeMulty);
+}
+
+}  // namespace tavern
