@@ -18,5 +18,10 @@ outside_library(audio openal vorbisfile)
 outside_library(sodium libsodium)
 outside_library(curl libcurl)
 outside_library(dbus dbus-1)
-outside_library(gtest gmock gtest)
-outside_library(benchmark benchmark)
+
+# Someone who only plays has neither of these.
+option(TAVERN_CHECKS "Build the tests and the benchmarks" ON)
+if(TAVERN_CHECKS)
+    outside_library(gtest gmock gtest)
+    outside_library(benchmark benchmark)
+endif()

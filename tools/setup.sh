@@ -34,8 +34,9 @@ parallel_jobs() {
 
 # build PRESET [TARGET...]: configures the preset and builds those targets, or all.
 build() {
-    local preset=$1
+    local preset=$1 checks=OFF
     shift
-    cmake --preset "$preset" --log-level=WARNING >/dev/null
+    pkg-config --exists gmock benchmark && checks=ON
+    cmake --preset "$preset" -DTAVERN_CHECKS=$checks --log-level=WARNING >/dev/null
     cmake --build --preset "$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(parallel_jobs)}" --target "${@:-all}"
 }

@@ -17,7 +17,11 @@ Game::Game(const Options& options, const Surroundings& surroundings)
       _engine(surroundings.seed),
       _input(_engine) {
     TableStore::LoadShipped();
-    if (options.size) _engine.SetScreen({.size = {options.size->width, options.size->height}});
+    Screen screen;
+    if (options.size) screen.size = {options.size->width, options.size->height};
+    const SafeInsets insets = _platform->device.SafeArea();
+    screen.unsafe = {.top = static_cast<float>(insets.top), .bottom = static_cast<float>(insets.bottom)};
+    _engine.SetScreen(screen);
     RegisterScenes(_engine);
     _engine.LoadScene("Bridge");
 }

@@ -152,7 +152,7 @@ void Window::RunFrame() {
 void Window::FollowSize() {
     const Vec2 size = _display->PixelSize();
     if (size.x > 0 && size.y > 0 && size != _engine.screen().size) {
-        _engine.SetScreen({.size = size});
+        _engine.SetScreen({.size = size, .unsafe = _engine.screen().unsafe});
         _resizedAt = Clock::now();
     } else if (_resizedAt && Clock::now() - *_resizedAt > kResizeSettling) {
         _resizedAt.reset();
