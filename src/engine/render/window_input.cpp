@@ -24,6 +24,7 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
         case SDLK_AC_BACK: return Key::back;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return Key::enter;
+        case SDLK_SPACE: return Key::space;
         case SDLK_BACKSPACE: return Key::backspace;
         case SDLK_DELETE: return Key::forwardDelete;
         case SDLK_LEFT: return Key::left;

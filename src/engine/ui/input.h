@@ -13,7 +13,7 @@ namespace tavern {
 
 class Engine;
 
-enum class Key { back, enter, backspace, forwardDelete, left, right, home, end };
+enum class Key { back, enter, space, backspace, forwardDelete, left, right, home, end };
 
 // Fingers, mouse, wheel and keys. The window or the driver feeds it at any time; what was fed is delivered in
 // order at the start of the next frame. Positions are in pixels. There is one at a time, beside the engine.
