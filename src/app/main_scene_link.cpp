@@ -133,7 +133,7 @@ void MainSceneLink::CheckAchieve(Achieve counter) {
 }
 
 int MainSceneLink::AchieveNotiCount() const {
-    return AchieveManager::achieveNotiCount;
+    return AchieveManager::AchieveNotiCount();
 }
 
 void MainSceneLink::SetUpgrade() {

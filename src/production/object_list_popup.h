@@ -1,13 +1,42 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/node.h"
+#include "widgets/graded_icon.h"
+#include "widgets/readouts.h"
 
 namespace tavern {
 
-// PENDING
+class RecyclingList;
+
+// The collection grid: every achievement, those not reached as blanks, or every upgrade that is owned.
 class ObjectListPopup : public Component {
 public:
-    void SetPopup(bool /*isAchieve*/) {}
+    void Awake() override;
+
+    // Fills the grid, as many cells to a line as the window's width allows.
+    void SetPopup(bool isAchieve);
+    // Shows an item in a cell and names the cell after it.
+    void SetData(Node& cell, const widgets::GradedIcon& icon, int index) const;
+    // Opens the information popup of an achievement or an upgrade.
+    void OnTouch(const std::string& dataName) const;
+
+    Node* window = nullptr;
+    Label* titleText = nullptr;
+    widgets::Gauge* progressBar = nullptr;
+    RecyclingList* scroll = nullptr;
+
+private:
+    void ListAchievements();
+    void ListUpgrades();
+    void ShowShare(const char* captionKey, int count, int total);
+
+    std::vector<std::string> _names;
+    bool _isCurrentAchieve = false;
 };
+
+ObjectListPopup& BuildObjectList(Node& host);
 
 }  // namespace tavern

@@ -4,14 +4,20 @@
 
 namespace tavern {
 
+// The platform achievements that follow one counter and are reported together.
 enum class AchieveType { Touch, Rebirth, PlayDay, ClearDay, CatchReward, Defense, Etc };
 
-// PENDING
+// Reports "achieve01" to "achieve62" to the games service while the player is signed in. One that the service
+// has confirmed complete is noted in the save and never reported again.
 class StoreAchieve {
 public:
-    static void SetDataAchieve() {}
-    static void Unlock(const std::string& /*achievementId*/) {}
-    static void UnlockType(AchieveType) {}
+    StoreAchieve() = delete;
+
+    // Adds the keys that the save lacks.
+    static void SetDataAchieve();
+    // Complete, or with `isIncrement` as far as `count` has come towards its target.
+    static void Unlock(const std::string& achievementId, int count = 1, bool isIncrement = false);
+    static void UnlockType(AchieveType type);
 };
 
 }  // namespace tavern
