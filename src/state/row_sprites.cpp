@@ -39,7 +39,8 @@ std::string RowSprites::GetBeefUpIcon(std::string_view name) {
 }
 
 std::string RowSprites::GetBuildImage(std::string_view name) {
-    return InFolder("scenery", name);
+    const bool isFacility = name.starts_with('E') || name == "None";
+    return InFolder(isFacility ? "facility" : "scenery", name);
 }
 
 std::string RowSprites::GetGoldImage(std::string_view name) {
