@@ -51,7 +51,7 @@ std::string Build::Name() const {
 OpeningBanner& Build::MakeBanner() {
     return BuildOpeningBanner(node(), {.title = Tr("BuildOpenText"),
                                        .subtitle = Name(),
-                                       .picture = RowSprites::GetBuildImage(dataName),
+                                       .picture = "facility/" + dataName,
                                        .icon = DataManager::instance->currentGoldB(),
                                        .color = theme::kJade});
 }

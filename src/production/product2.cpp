@@ -43,10 +43,17 @@ void Product2::OnEnable() {
     _isTouchPossible = true;
 }
 
-void Product2::GoldAdd() {
+// Fingers that land in one frame make one tap, and one that lifts again within the frame still counts.
+Routine Product2::GatherFingers() {
+    const std::vector<Vec2> atPress = Input::Current().Touches();
+    co_await EndOfFrame();
+    const std::vector<Vec2> atEnd = Input::Current().Touches();
+    GoldAdd(atEnd.size() > atPress.size() ? atEnd : atPress);
+}
+
+void Product2::GoldAdd(const std::vector<Vec2>& fingers) {
     if (GameManager::instance->isSkill1On) return GameManager::instance->Noti(Tr("Noti_NoTouch"));
     const Input& input = Input::Current();
-    const std::vector<Vec2> fingers = input.Touches();
     if (!_isTouchPossible || fingers.size() > kMostFingers) return;
 
     _isTouchPossible = false;

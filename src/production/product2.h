@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/pool.h"
 #include "production/buy_row.h"
 
@@ -15,8 +17,8 @@ class Product2 : public BuyRow {
 public:
     Product2(RowList& owner, const BuildData& row);
 
-    // One tap of the player's.
-    void GoldAdd();
+    // A finger or the mouse has come down on the stand. It is paid before the frame is drawn.
+    void OnPress() { StartRoutine(GatherFingers()); }
     // One tap of the auto-tap skill, which pays even while the stand is out of sight.
     void ProductAutoAnim();
 
@@ -42,6 +44,8 @@ private:
     void OnBought() override;
     void LvupEffect() override;
 
+    Routine GatherFingers();
+    void GoldAdd(const std::vector<Vec2>& fingers);
     void Earn(double multiple);
     void SpawnGold(Vec2 pixel, double multiple);
     void DoubleTouch(Vec2 pixel);

@@ -9,7 +9,6 @@
 #include "production/product2.h"
 #include "production/row_list.h"
 #include "production/worker_move.h"
-#include "state/row_sprites.h"
 #include "tables/economy_tables.h"
 #include "widgets/lists.h"
 #include "widgets/sparkles.h"
@@ -105,9 +104,9 @@ Node& Column(Node& details, const char* name, float from, float to) {
 void BuildFacilityScene(Build& self, const BuildData& data) {
     widgets::Panel(*self.thmQuestion, theme::kPage, kPictureCorner);
     self.thm->clips = true;
-    widgets::Picture(*self.thm, RowSprites::GetBuildImage(data.name + "_bg"), Image::Fit::stretch);
+    widgets::Picture(*self.thm, "facility/" + data.name + "_bg", Image::Fit::stretch);
     for (int number = 1; number <= kPieceCount; ++number) {
-        const Sprite picture = RowSprites::GetBuildImage(fmt::format("{}_{}", data.name, number));
+        const Sprite picture = fmt::format("facility/{}_{}", data.name, number);
         self.pieces.push_back(&self.thm->AddChild("Piece").Hidden().Fill());
         widgets::Picture(*self.pieces.back(), picture);
         widgets::Picture(self.thmQuestion->AddChild("Shadow").Fill(), picture).color = {0.07f, 0.06f, 0.14f};
@@ -126,8 +125,8 @@ BuyRow& BuildFacility(RowList& list, Node& node, const BuildData& data) {
     auto& self = node.Add<Build>(list, data);
     if (list.isSimple) {
         BuildCompactRow(self, {}, theme::kIncome);
-        widgets::Picture(*self.thm, RowSprites::GetBuildImage(data.name));
-        widgets::Picture(*self.thmQuestion, RowSprites::GetBuildImage("None"));
+        widgets::Picture(*self.thm, "facility/" + data.name);
+        widgets::Picture(*self.thmQuestion, "facility/None");
         return self;
     }
     Node& details = BuildNormalRow(self, kFacilityPictureWidth);

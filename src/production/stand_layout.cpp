@@ -121,7 +121,7 @@ Product2& BuildStand(RowList& list, Node& node) {
 
     // It pays as the finger comes down: waiting for it to lift would feel slow.
     self.touchArea = &node.AddChild("Touch").Fill({.right = kButtonColumn});
-    self.touchArea->Add<Button>().onDown.Subscribe(self, [&self] { self.GoldAdd(); });
+    self.touchArea->Add<Button>().onDown.Subscribe(self, [&self] { self.OnPress(); });
     self.btn = &self.touchArea->Add<BtnAnimParent>(BtnAnimParent::Kind::product, &griddle);
 
     BuildReadouts(self);

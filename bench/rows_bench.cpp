@@ -1,0 +1,38 @@
+#include <benchmark/benchmark.h>
+
+#include <fmt/format.h>
+
+#include "driver/mid_game.h"
+#include "driver/playthrough.h"
+#include "state/data_manager.h"
+#include "tables/economy_tables.h"
+#include "tables/table_store.h"
+
+namespace tavern {
+namespace {
+
+template <class Data>
+std::string EveryRowAt(int level) {
+    std::string levels;
+    for (const Data& row : Data::All()) levels += fmt::format(R"(,"{}": {})", row.name, level);
+    return "{" + levels.substr(1) + "}";
+}
+
+// The lists at their busiest: every row open in Max mode, and the auto-tap running. The compact list has the
+// most rows in view.
+void FrameWithEveryRowInMaxMode(benchmark::State& state) {
+    TableStore::LoadShipped();
+    const std::string save =
+        fmt::format(R"({{"buildLv": {}, "guardianLv": {}, "buildBtnGrade": 4, "guardianBtnGrade": 4,
+                         "skillonTimer1": 1000000, "isBuildSimple": {}}})",
+                    EveryRowAt<BuildData>(200), EveryRowAt<GuardianData>(1), state.range(0) != 0);
+    Playthrough game;
+    game.Start({.save = MidGameSave({.save = save, .hotteok = 1e40})});
+    game.WaitUntil([] { return DataManager::instance && DataManager::instance->isSetOn; }, 60);
+    game.Wait(2);
+    for (auto _ : state) game.Step();
+}
+BENCHMARK(FrameWithEveryRowInMaxMode)->ArgName("compact")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tavern
