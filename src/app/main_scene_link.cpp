@@ -11,6 +11,7 @@
 #include "flow/goods_explosion.h"
 #include "flow/popup_host.h"
 #include "flow/resoure_viewer.h"
+#include "flow/stage_hud.h"
 #include "flow/ui_btn.h"
 #include "platform/platform.h"
 #include "production/upgrade_manager.h"
@@ -217,8 +218,8 @@ void MainSceneLink::ShowGrowPassNoti() {
     Hub().SetGrowPurchaseNoti();
 }
 
-void MainSceneLink::ShowStageDisplay(bool) {
-    // PENDING
+void MainSceneLink::ShowStageDisplay(bool isOn) {
+    Hub().stageHud->Show(isOn);
 }
 
 void MainSceneLink::ResetWave() {

@@ -16,7 +16,7 @@ constexpr Rect kClouds{kLeft, -90, kWidth, 260};
 constexpr Rect kHills{kLeft, 80, kWidth, 150};
 constexpr Rect kYard{kLeft, 200, kWidth, 250};
 // Among the scenery, the ground is below this and the buildings are above it.
-constexpr int kOnTheGround = 0;
+constexpr int kOnTheGround = -1;
 constexpr int kBeforeTheTavern = 100;
 
 Node& Area(Node& parent, const char* name, const Rect& area) {

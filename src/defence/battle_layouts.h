@@ -12,7 +12,7 @@ void BuildBackdrop(GameManager& hub);
 void BuildStaff(GameManager& hub);
 // The day, the served bar, the guests left and the fever meter.
 void BuildStageHud(GameManager& hub);
-// The banners that end a day.
-void BuildResultBanners(GameManager& hub);
+// The banners of a cleared day, of a record and of fever.
+void BuildBanners(GameManager& hub);
 
 }  // namespace tavern

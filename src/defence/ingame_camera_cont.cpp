@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "flow/game_manager.h"
+#include "services/sdk_manager.h"
 
 namespace tavern {
 namespace {
@@ -63,10 +64,12 @@ void IngameCameraCont::AnnounceSafeArea() {
     const float unitsPerPixel = kReferenceHeight / screen.size.y;
     const float top = std::nearbyint(screen.unsafe.top * unitsPerPixel * kTopWeight);
     const float bottom = std::nearbyint(screen.unsafe.bottom * unitsPerPixel * kBottomWeight);
+    SDKManager::instance->safeTop = top;
+    SDKManager::instance->safeBottom = bottom;
     changedSafe.Raise(top, bottom);
 }
 
-void IngameCameraCont::SetMove(float x, float y) {
+void IngameCameraCont::SetMove(float x, float lift) {
     if (_isMoving) return;
     _isMoving = true;
     GameManager::instance->SetFeverBG(false);
@@ -78,7 +81,7 @@ void IngameCameraCont::SetMove(float x, float y) {
     };
     _move.Kill();
     _move = tween::Sequence(*this).OnComplete([] { GameManager::instance->SetFeverBG(true); });
-    glide({x * PanFactor(ScreenRate), _gameCameraPos.y + y}, _baseCameraSize * kZoom);
+    glide({x * PanFactor(ScreenRate), _gameCameraPos.y - lift}, _baseCameraSize * kZoom);
     _move.AppendInterval(kMoveSeconds).AppendCallback([this] { _isMoving = false; });
     glide(_gameCameraPos, _baseCameraSize);
 }

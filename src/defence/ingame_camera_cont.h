@@ -18,9 +18,9 @@ public:
     void Start() override { ChangeCamera(); }
 
     void ChangeCamera();
-    // Zooms in on a place and comes back. Both are in world units: `x` from the middle of the screen, and `y`
-    // down from where the camera rests.
-    void SetMove(float x, float y);
+    // Zooms in on a place and comes back. Both are in world units: `x` from the middle of the screen, and
+    // `lift` up from where the camera rests.
+    void SetMove(float x, float lift);
     // A slightly wider view, for the profile card.
     void SetProfileCamera(bool isOn);
 

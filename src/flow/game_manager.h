@@ -115,7 +115,7 @@ public:
     void DamageEffect(int index, Vec2 pos, const std::string& chaName, bool isDead, bool isBoss,
                       const std::string& damage);
     void EnemyCheck();
-    void Clear(bool clear);
+    void Clear();
 
     bool clearProceeding = false;
     std::vector<Node*> AliveEnemy;

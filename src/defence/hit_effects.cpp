@@ -1,0 +1,106 @@
+#include "defence/hit_effects.h"
+
+#include "flow/main_screen.h"
+#include "tables/economy_tables.h"
+#include "widgets/basics.h"
+
+namespace tavern {
+namespace {
+
+constexpr float kNumberHeight = 0.7f * kUnitsPerWorld;
+constexpr float kBossNumberHeight = 1.1f * kUnitsPerWorld;
+constexpr float kNumberRise = 0.3f * kUnitsPerWorld;
+// Numbers that follow each other over one guest start a little apart.
+constexpr std::array<Vec2, 3> kNumberFan{{{0, 0}, {-26, -20}, {-8, 20}}};
+constexpr Vec2 kMouth{-10, -40};
+
+// After the food of the first twelve staff members.
+constexpr std::array kEffectColors{
+    Color::Hex(0xffc85a), Color::Hex(0xe08a4c), Color::Hex(0xffffff), Color::Hex(0xffb3d1),
+    Color::Hex(0xffe14d), Color::Hex(0xd9a066), Color::Hex(0xff8a3d), Color::Hex(0x6fd0ff),
+    Color::Hex(0x9be37f), Color::Hex(0xfff0c2), Color::Hex(0x7fe8d4), Color::Hex(0xff6b6b),
+};
+
+Color TintOf(std::string_view chaName) {
+    const GuardianData* row = GuardianData::GetEntity(chaName);
+    const size_t index = row ? row->Index - 1 : 0;
+    return kEffectColors[index < kEffectColors.size() ? index : 0];
+}
+
+ParticleSystem* Flash(Node& parent, const char* sprite, float size) {
+    return &parent.AddChild("Flash").Add<ParticleSystem>(ParticleSettings{
+        .sprites = {sprite},
+        .burst = 1,
+        .maxParticles = 8,
+        .lifetime = {0.25f},
+        .speed = {0},
+        .size = {size},
+        .startScale = 0.35f,
+        .fadeOut = 0.6f,
+    });
+}
+
+ParticleSystem* Stars(Node& parent, int count, float speed) {
+    return &parent.AddChild("Stars").Add<ParticleSystem>(ParticleSettings{
+        .sprites = {"fx/star", "fx/sparkle"},
+        .burst = count,
+        .maxParticles = 48,
+        .lifetime = {0.25f, 0.45f},
+        .speed = {speed / 2, speed},
+        .drag = 5,
+        .spin = {-300, 300},
+        .size = {14, 24},
+        .endScale = 0.4f,
+    });
+}
+
+void Burst(ParticleSystem& system, Color tint, Vec2 place) {
+    system.settings.colors.assign(1, tint);
+    system.Emit(system.settings.burst, place);
+}
+
+}  // namespace
+
+void DamageText::Awake() {
+    Node& number = node().AddChild("Number");
+    number.visible = false;
+    _selfText = &widgets::Text(number, {}, {.size = 24, .color = theme::kLantern, .outline = true});
+    _move = tween::Sequence(*this)
+                .Append(tween::Scale(number, 0.9f, 0.1).StartAt(1.3f).SetEase(Ease::inQuad))
+                .Append(tween::Scale(number, 1, 0.05).SetEase(Ease::inOutQuad))
+                .AppendInterval(0.3)
+                .Append(tween::Scale(number, 0, 0.1))
+                .Insert(0, tween::MoveY(number, -kNumberRise, 0.6).StartAt(0))
+                .OnComplete([&number] { number.visible = false; })
+                .Keep()
+                .Pause();
+}
+
+void DamageText::Anim(bool isBoss, std::string_view damage, Vec2 pos) {
+    node().position = {pos.x, pos.y - (isBoss ? kBossNumberHeight : kNumberHeight)};
+    _selfText->SetText(damage);
+    _selfText->node().visible = true;
+    _move.Restart();
+}
+
+void HitEffects::Awake() {
+    for (size_t i = 0; i < _slots.size(); ++i) {
+        const float strength = 1 + 0.45f * static_cast<float>(i);
+        _slots[i] = {Flash(node(), "fx/glow", 110 * strength), Flash(node(), "fx/ring", 60 * strength),
+                     Stars(node(), 4 + 3 * static_cast<int>(i), 260 * strength)};
+    }
+    for (DamageText*& text : _damageText) text = &node().AddChild("Damage").Add<DamageText>();
+}
+
+void HitEffects::Play(int index, Vec2 pos, std::string_view chaName, bool isBoss, std::string_view damage) {
+    const Slot& slot = _slots[index == 0 ? 0 : index < 3 ? 1 : 2];
+    const Color tint = TintOf(chaName);
+    Burst(*slot.glow, tint.WithAlpha(0.2f), pos + kMouth);
+    Burst(*slot.ring, tint.WithAlpha(0.6f), pos + kMouth);
+    Burst(*slot.stars, tint.WithAlpha(0.6f), pos + kMouth);
+
+    _damageText[_damageCount]->Anim(isBoss, damage, pos + kNumberFan[_damageCount % kNumberFan.size()]);
+    _damageCount = (_damageCount + 1) % _damageText.size();
+}
+
+}  // namespace tavern
