@@ -21,8 +21,8 @@ constexpr size_t kMostFingers = 2;
 constexpr double kMouseMultiple = 2.5;
 // The stand has no milestones to aim for.
 constexpr int kNextModeLevels = 25;
-// Across the tap area: automatic taps come too fast for their numbers to be read in one column.
-constexpr float kAutoColumns[] = {0.5f, 0.25f, 0.75f};
+// Points of the tap area: automatic taps come too fast for their numbers to be read in one place.
+constexpr Vec2 kAutoSpots[] = {{0.5, 0.65}, {0.22, 0.9}, {0.8, 0.7}, {0.55, 1}, {0.2, 0.6}, {0.78, 0.95}};
 
 bool IsDoubleBoosterOn() {
     return DataManager::instance->doubleBoosterEffectTime >= 1;
@@ -69,8 +69,8 @@ void Product2::ProductAutoAnim() {
     if (!IsRunning()) return;
 
     const Rect area = touchArea->ScreenRect();
-    _autoTaps = (_autoTaps + 1) % static_cast<int>(std::size(kAutoColumns));
-    ShowNumber({area.x + area.w * kAutoColumns[_autoTaps], area.Center().y});
+    _autoTaps = (_autoTaps + 1) % static_cast<int>(std::size(kAutoSpots));
+    ShowNumber(area.Min() + area.Size() * kAutoSpots[_autoTaps]);
     AutoPlayAnim();
     if (IsDoubleBoosterOn()) Invoke(kRepeatSeconds, [this] { AutoPlayAnim(); });
 }

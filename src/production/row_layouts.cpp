@@ -28,20 +28,21 @@ constexpr float kPortraitWidth = 98;
 constexpr float kPictureCorner = 13;
 constexpr int kPieceCount = 4;
 
-// The first row has a line to itself; in a compact list the others go two to a line.
+// The stand has a line to itself; in a compact list the other rows go two to a line.
 void Place(Node& row, const RowList& list, int index) {
-    const float height = list.isSimple ? kCompactHeight : widgets::kRowHeight;
+    const bool hasStand = list.type == DataType::build;
     const float standHeight = list.isSimple ? kCompactStandHeight : kStandHeight;
-    const float firstHeight = list.type == DataType::build ? standHeight : height;
+    const float height = list.isSimple ? kCompactHeight : widgets::kRowHeight;
     const float gap = list.isSimple ? kCompactGap : theme::kGap;
-    const int line = (index - 1) / (list.isSimple ? 2 : 1);
-    const float y = kTopPadding + firstHeight + gap + line * (height + gap);
+    const int cell = hasStand ? index - 1 : index;
+    const int line = list.isSimple ? cell / 2 : cell;
+    const float y = kTopPadding + (hasStand ? standHeight + gap : 0) + line * (height + gap);
 
-    if (index == 0) {
-        row.Top(kTopPadding, firstHeight, theme::kMargin, theme::kMargin);
+    if (cell < 0) {
+        row.Top(kTopPadding, standHeight, theme::kMargin, theme::kMargin);
     } else if (!list.isSimple) {
         row.Top(y, height, theme::kMargin, theme::kMargin);
-    } else if ((index % 2 == 1) != IsRightToLeft()) {
+    } else if ((cell % 2 == 0) != IsRightToLeft()) {
         row.Top(y, height, theme::kMargin, gap / 2).anchorMax.x = 0.5f;
     } else {
         row.Top(y, height, gap / 2, theme::kMargin).anchorMin.x = 0.5f;
@@ -84,11 +85,11 @@ void BuildCompactRow(UnlockableRow& self, Sprite yieldIcon, Color yieldColor) {
     Node& frame = node.AddChild("Picture").Box(kPad, kPad, kSide, kSide);
     Node& yield = node.AddChild("Yield").Top(7, 28, kLeft, kPad);
     Node& buy = node.AddChild("Buy").Bottom(kPad - 1, 52, kLeft, kPad);
-    Node& level = node.AddChild("Level").Box(kPad, kCompactHeight - 32, kSide, 28);
+    Node& level = node.AddChild("Level").Box(kPad, kCompactHeight - 28, kSide, 24);
     widgets::MirrorForArabic(node);
 
     BuildPictureFrame(self, frame);
-    self.lvText = &widgets::Text(level, {}, {.size = 22, .outline = true});
+    self.lvText = &widgets::Text(level, {}, {.size = 20, .outline = true});
     self.yield = widgets::IconAndAmount(yield, std::move(yieldIcon), {.size = 19, .color = yieldColor});
     FinishRow(self, buy);
 }

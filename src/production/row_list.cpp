@@ -47,6 +47,13 @@ void RowList::RevealRows() {
     }
 }
 
+void RowList::BringIntoView(const Node& row) {
+    const float reach = row.size.y / 2 + theme::kGap;
+    const float least = row.position.y + reach - view.node().Size().y;
+    const float offset = std::min(std::max(view.Offset(), least), row.position.y - reach);
+    if (offset != view.Offset()) view.ScrollTo(offset);
+}
+
 void RowList::ScrollToTop() {
     tween::Kill(view.content());
     tween::MoveY(view.content(), 0, 0.3).SetEase(Ease::outBack, 0.6f);

@@ -20,6 +20,8 @@ public:
     BuyRow& Row(int index);
     void RevealRows();
     void ScrollToTop();
+    // Scrolls no further than it takes to show the whole row and a gap around it.
+    void BringIntoView(const Node& row);
 
     void OnEnable() override { StartRoutine(Open()); }
 

@@ -65,7 +65,7 @@ void BuildReadouts(Product2& self) {
     widgets::Text(node.AddChild("Name").Box(18, 9, 300, 36), Tr(self.dataName + "_Name"),
                   {.size = isSimple ? 23.0f : 27.0f, .color = theme::kInk, .align = Align::start});
 
-    Node& level = node.AddChild("Level").Box(14, 47, 96, 30);
+    Node& level = node.AddChild("Level").Box(14, 47, 104, 30);
     widgets::Panel(level, plate, Shape::kRound);
     self.lvText = &widgets::Text(level.AddChild("Text").Fill({8, 0, 8, 0}), {}, {.size = 19});
 

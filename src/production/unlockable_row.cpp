@@ -25,6 +25,7 @@ void UnlockableRow::OpenEvent(bool isSkipOn) {
     if (IsSimple()) return;
     if (!_openEvent) _openEvent = &MakeBanner();
     _openEvent->StartEvent(isSkipOn);
+    list.BringIntoView(node());
 }
 
 void UnlockableRow::Unlock() {

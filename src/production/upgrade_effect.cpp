@@ -12,9 +12,10 @@ namespace tavern {
 namespace {
 
 constexpr double kShownSeconds = 2.4;
+constexpr float kWidth = 160;
 constexpr float kFacilityScale = 2;
 constexpr float kStaffScale = 1.8f;
-constexpr widgets::TextLook kLook{.size = 18, .color = theme::kLantern, .outline = true};
+constexpr widgets::TextLook kLook{.size = 17, .color = theme::kCream, .outline = true};
 
 void Write(Node& effect, const std::string& rowName) {
     // Hundreds of milestones at once outgrow a double.
@@ -35,11 +36,13 @@ void Write(Node& effect, const std::string& rowName) {
 
 void ShowUpgradeEffect(Node& row) {
     const float scale = row.name.starts_with('E') ? kFacilityScale : kStaffScale;
-    Node& effect = row.AddChild("UpgradeEffect").Sized({row.Size().x / scale, 30});
+    Node& effect = row.AddChild("UpgradeEffect").Sized({std::min(kWidth, row.Size().x / scale), 30});
+    widgets::Panel(effect, theme::kRose, Shape::kRound).SetOutline(1.5f, theme::kLantern);
     effect.sortOrder = 1;
-    Write(effect, row.name);
+    Write(effect.AddChild("Gain").Fill({8, 0, 8, 0}), row.name);
     tween::Sequence(effect)
         .Insert(0.2, tween::Scale(effect, scale, 1.5).From(0).SetEase(Ease::outQuart))
+        .Insert(0.2, tween::MoveY(effect, -row.Size().y / 4, 1.5).SetEase(Ease::outQuart))
         .Insert(1.6, tween::Fade(effect, 0, 0.6).SetEase(Ease::outQuart))
         .InsertCallback(kShownSeconds, [&effect] { effect.Destroy(); });
 }
