@@ -12,6 +12,7 @@
 #include "flow/popup_host.h"
 #include "flow/resoure_viewer.h"
 #include "flow/stage_hud.h"
+#include "flow/skills.h"
 #include "flow/ui_btn.h"
 #include "platform/platform.h"
 #include "production/upgrade_manager.h"
@@ -159,10 +160,7 @@ void MainSceneLink::CreditQueuedRewards() {
 }
 
 void MainSceneLink::SetSkill(int index, bool isOn) {
-    static constexpr std::array kSwitches = {
-        &GameManager::SetSkill_AutoTouch, &GameManager::SetSKillProductMulty,
-        &GameManager::SetSKillBuildMulty, &GameManager::SetSKillGuardianMulty};
-    (Hub().*kSwitches.at(index))(isOn);
+    SwitchSkill(index, isOn);
 }
 
 void MainSceneLink::ShowGold(const BigAmount& amount) {
