@@ -11,7 +11,8 @@ constexpr float kLinesDownLap = 964;
 
 // Runs tiled speed lines on at a lap every `lapSeconds`.
 Tween Rush(Image& lines, float Vec2::*axis, float lap, double lapSeconds, double seconds) {
-    return tween::Field(lines, lines.tileOffset.*axis, lap * static_cast<float>(seconds / lapSeconds), seconds)
+    return tween::Field(lines, lines.tileOffset.*axis, lap * static_cast<float>(seconds / lapSeconds),
+                        seconds)
         .From(0)
         .SetEase(Ease::linear);
 }

@@ -89,8 +89,9 @@ void BuildSkillResetPopup(Node& host) {
 
     TextButton(FooterSlot(body, "Cancel", 0, 2), Tr("Btn_Cancle"), Tone::plain,
                [] { SubPageHandler::instance->ClosePopup(); });
-    self.btn_cashAmount =
-        PriceButton(FooterSlot(body, "Buy", 1, 2), {}, "ui/jade", Tone::jade, [&self] { self.OnTouch(); }).amount;
+    self.btn_cashAmount = PriceButton(FooterSlot(body, "Buy", 1, 2), {}, "ui/jade", Tone::jade, [&self] {
+                              self.OnTouch();
+                          }).amount;
 }
 
 }  // namespace tavern

@@ -27,8 +27,8 @@ constexpr Vec2 kBulkButtonSize{148, 60};
 // Between the bulk-buy button and the switch there is room for the card button.
 constexpr float kSwitchFromRight = 238;
 constexpr float kCutInHeight = 320;
-constexpr float kStandCutInHeight = 260;
-constexpr float kCompactStandCutInHeight = 210;
+constexpr float kStandCutInHeight = 216;
+constexpr float kCompactStandCutInHeight = 162;
 
 BuildState& BuildSkillBar(Node& strip, int firstSkill) {
     Node& bar = strip.AddChild("Skills").Fill();
@@ -91,8 +91,9 @@ void BuildTotalPower(Node& header) {
     icon.Add<Pulse>(1.08f, 0.9f);
     Text(plate.AddChild("Name").Top(4, 25, 70, 12), Tr("StateAtkName"),
          {.size = theme::kSmallSize, .color = theme::kMuted, .align = Align::start});
-    plate.Add<GuardianState>().atkAmountText = &Text(plate.AddChild("Amount").Bottom(3, 37, 70, 12), {},
-                                                     {.size = 28, .color = theme::kLantern, .align = Align::start});
+    plate.Add<GuardianState>().atkAmountText =
+        &Text(plate.AddChild("Amount").Bottom(3, 37, 70, 12), {},
+              {.size = 28, .color = theme::kLantern, .align = Align::start});
     MirrorForArabic(plate);
 }
 
@@ -106,6 +107,8 @@ void BuildListHeaders(GameManager& hub) {
     MainScreen& screen = hub.screen;
     DataManager& data = *DataManager::instance;
 
+    // The amounts that rise from the stand pass behind the buttons.
+    screen.buildHeader->sortOrder = 1;
     hub.buildState = &BuildSkillBar(*screen.buildHeader, 0);
     BuildCutIns(screen, *hub.buildState);
     screen.unlockables.buildMultiBtn =

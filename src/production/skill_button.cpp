@@ -35,7 +35,8 @@ Tween BuildEquipAnim::Make() {
         const bool isFirst = frame == frames.front();
         frame->color.a = isFirst ? 1 : 0;
         if (!isFirst) cycle.Append(tween::Fade(*frame, 1, kFade).StartAt(0)).AppendInterval(kFade);
-        cycle.Append(tween::Fade(*frame, 1, 0.15).StartAt(1)).Append(tween::Fade(*frame, 0, kFade).StartAt(1));
+        cycle.Append(tween::Fade(*frame, 1, 0.15).StartAt(1))
+            .Append(tween::Fade(*frame, 0, kFade).StartAt(1));
     }
     return cycle.SetLoops(kForever);
 }
@@ -69,15 +70,15 @@ void SkillButton::SetSkillBtnState(SkillBtn state) {
     ingLine->SetEnabled(isLit);
     coolTimeCover->SetEnabled(!isLit);
     ingLine->fillAmount = coolTimeCover->fillAmount = 1;
-    skillTimerText->SetText(state == SkillBtn::btnlock
-                                ? fmt::format("{}\n{}", Tr("Ingame_Day"), SkillOpenStage(index) + 1)
-                                : "");
+    skillTimerText->SetText(
+        state == SkillBtn::btnlock ? fmt::format("{}\n{}", Tr("Ingame_Day"), SkillOpenStage(index) + 1) : "");
 
     _idleBtnAnim.Kill();
     ingLine->color = kIsIngColor;
     if (state == SkillBtn::idle) {
-        _idleBtnAnim =
-            tween::Tint(*ingLine, kIsIngColor, kPulseSeconds).From(theme::kWhite).SetLoops(kForever, Loop::yoyo);
+        _idleBtnAnim = tween::Tint(*ingLine, kIsIngColor, kPulseSeconds)
+                           .From(theme::kWhite)
+                           .SetLoops(kForever, Loop::yoyo);
     }
     if (isNews) tween::Scale(*selfI, 1, 0.35).From(0.6f).SetEase(Ease::outBack, 3);
 }
@@ -96,7 +97,7 @@ SkillButton& BuildSkillButton(Node& node, int index) {
     widgets::Card(face, theme::kRow, Shape::kRound);
     widgets::Picture(face.AddChild("Icon").Fill(10), fmt::format("ui/skill_{}", index + 1));
     self.coolTimeCover = &widgets::Picture(face.AddChild("Cover").Fill(2), "ui/skill_cover");
-    self.coolTimeCover->color = theme::kBar.WithAlpha(0.78f);
+    self.coolTimeCover->color = theme::kBar.WithAlpha(0.7f);
     self.ingLine = &widgets::Picture(face.AddChild("Ring").Fill(), "ui/skill_ring");
     self.ingLine->fill = self.coolTimeCover->fill = Image::Fill::counterClockwise;
     self.skillTimerText =

@@ -21,10 +21,11 @@ class SkillsTest : public GameTest {
 protected:
     // Every skill is open, and each has something to multiply.
     void StartVeteran(std::string_view moreKeys = "") {
-        StartMidGame({.save = fmt::format(R"({{"ach_bestStageNum": 9000, "buildLv": {{"E000": 20, "E001": 31}},
-                                              "guardianLv": {{"G001": 10, "G007": 3}} {}}})",
-                                          moreKeys),
-                      .hotteok = 1e9});
+        StartMidGame(
+            {.save = fmt::format(R"({{"ach_bestStageNum": 9000, "buildLv": {{"E000": 20, "E001": 31}},
+                                              "guardianLv": {{"G001": 10}} {}}})",
+                                 moreKeys),
+             .hotteok = 1e9});
     }
 
     bool Says(const std::string& text) const {
