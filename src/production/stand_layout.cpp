@@ -67,7 +67,8 @@ void BuildReadouts(Product2& self) {
 
     Node& level = node.AddChild("Level").Box(14, 47, 104, 30);
     widgets::Panel(level, plate, Shape::kRound);
-    self.lvText = &widgets::Text(level.AddChild("Text").Fill({8, 0, 8, 0}), {}, {.size = 19});
+    self.lvText =
+        &widgets::Text(level.AddChild("Text").Fill({8, 0, 8, 0}), {}, {.size = 19, .outline = true});
 
     Node& yield = node.AddChild("Yield");
     if (isSimple) {
@@ -77,7 +78,7 @@ void BuildReadouts(Product2& self) {
     }
     widgets::Panel(yield, plate, Shape::kRound);
     self.yield = widgets::IconAndAmount(yield.AddChild("PerTap").Fill({8, 0, 8, 0}), {},
-                                        {.size = 19, .color = theme::kLantern});
+                                        {.size = 19, .color = theme::kLantern, .outline = true});
 }
 
 // The first sprite stands in for the current kind of hotteok.

@@ -169,6 +169,7 @@ TEST_F(RowsTest, ALockedRowFollowsTheWalletSellsOneLevelAndRevealsTheNext) {
     EXPECT_GT(Data().incGold, 0);
     EXPECT_TRUE(Shown("E002"));
     EXPECT_FALSE(Shown("E003"));
+    EXPECT_TRUE(Shown("E001/Banner"));
 }
 
 TEST_F(RowsTest, TheRebirthDiscountIsOnTheFirstPricesShown) {
