@@ -17,6 +17,9 @@ bool IsInSight(const Node& target) {
     const PageState state = GameManager::instance->pageState;
     if (!target.activeInHierarchy() || (state != PageState::main && state != PageState::mainOther))
         return false;
+    for (const Node* node = &target; node; node = node->parent()) {
+        if (!node->visible) return false;
+    }
     const ScrollView* list = target.GetInParents<ScrollView>();
     return !list || list->node().ScreenRect().Contains(target.ScreenPosition());
 }

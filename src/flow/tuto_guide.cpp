@@ -19,11 +19,9 @@ namespace {
 
 using Goal = TutoGuide::Goal;
 
-constexpr const char* kFirstFacility = "E001";
 constexpr double kFirstHotteok = 100;
 // A tapping hint ends after this many taps.
 constexpr int kTapsToLearn = 5;
-constexpr int kUpgradeView = 2;
 constexpr float kRise = 530;
 constexpr float kShortDelay = 0.8f;
 constexpr float kLongDelay = 1.5f;
@@ -167,7 +165,7 @@ TutoGuide::Hint TutoGuide::WantedHint() {
             return _ingameTouchCount < kTapsToLearn ? Hint::field : Hint::none;
         case Goal::buyFacility: return Level(kFirstFacility) == 0 ? Hint::facility : Hint::none;
         case Goal::openStages:
-            _hasSeenUpgradeTab |= GameManager::instance->uibtn->viewIndex == kUpgradeView;
+            _hasSeenUpgradeTab |= GameManager::instance->uibtn->viewIndex == UIBtn::kToolView;
             return _hasSeenUpgradeTab ? Hint::none : Hint::upgradeTab;
         default: return Hint::none;
     }
@@ -195,7 +193,7 @@ void TutoGuide::SetFinger(Hint hint) {
         case Hint::facility:
             return finger.StartFinger(stand.list.Row(1).upgradeBtn->node(), true, kShortDelay);
         case Hint::upgradeTab:
-            return finger.StartFinger(hub.uibtn->SetBtn(DataType::treasure, true), true, kLongDelay);
+            return finger.StartFinger(*hub.uibtn->tabs[UIBtn::kToolView].usable, true, kLongDelay);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "production/beef_up.h"
 
 #include "engine/ui/scroll_view.h"
+#include "flow/main_screen.h"
 #include "production/beef_up_list.h"
 #include "state/data_manager.h"
 #include "state/gold_string_changer.h"
@@ -55,6 +56,7 @@ void BeefUp::Awake() {
 
 void BeefUp::OnEnable() {
     const DataManager& data = *DataManager::instance;
+    LateUpdate();
     tween::Kill(*sheet);
     tween::MoveY(*sheet, 0, 0.3).From(kSlideDistance).SetEase(Ease::outCirc);
     SelectTab(false);
@@ -63,6 +65,13 @@ void BeefUp::OnEnable() {
     gradeAmount->SetText(ToText(data.grade));
     Settle(gold, data.buildUpgradeMulty);
     Settle(build, data.guardianUpgradeMulty);
+}
+
+// The panel can be raised while the page is open.
+void BeefUp::LateUpdate() {
+    node().anchorMin = panel->anchorMin;
+    node().size = panel->size - Vec2{0, kTopBarHeight};
+    node().position = panel->position + Vec2{0, kTopBarHeight / 2};
 }
 
 void BeefUp::SelectTab(bool isBuild) {

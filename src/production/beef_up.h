@@ -29,8 +29,11 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void LateUpdate() override;
     void SelectTab(bool isBuild);
 
+    // The lower part of the main screen, all of which it covers but the wallet.
+    const Node* panel = nullptr;
     Node* sheet = nullptr;
     Label* gradeAmount = nullptr;
     Set gold;

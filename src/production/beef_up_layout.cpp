@@ -53,13 +53,10 @@ void BuildSet(BeefUp& self, Node& tabs, bool isBuild) {
 
 }  // namespace
 
-// It covers the tabs and their pages, and leaves the wallet and the field in sight.
 void BuildBeefUp(MainScreen& screen) {
     Node& node = screen.mainPages->AddChild("BeefUp").Hidden().Fill();
-    node.anchorMin = screen.panel->anchorMin;
-    node.size = screen.panel->size - Vec2{0, kTopBarHeight};
-    node.position = screen.panel->position + Vec2{0, kTopBarHeight / 2};
     auto& self = node.Add<BeefUp>();
+    self.panel = screen.panel;
     widgets::BlockTouches(node);
 
     self.sheet = &node.AddChild("Sheet").Fill();
@@ -83,19 +80,19 @@ void BuildBeefUp(MainScreen& screen) {
 BeefUpList& BuildBeefUpCard(Node& node, const BeefUpData& row) {
     auto& self = node.Add<BeefUpList>(row);
     widgets::Card(node, theme::kRow);
-    Node& window = node.AddChild("Window").Top(9, 184, 9, 9);
-    widgets::Panel(window, Color::Hex(0x6a5aa8), 14).bottomColor =
-        Color::Hex(row.isBuild ? 0xe98aa0 : 0xf0b36b);
-    widgets::Picture(window.AddChild("Glow").Fill(), "fx/glow").color = theme::kCream.WithAlpha(0.5f);
-    Node& picture = window.AddChild("Picture").Sized({144, 144});
-    self.icon = &widgets::Picture(picture);
-    picture.Add<Bob>(4, 1.3f + row.Index % 3 * 0.15f);
+    Node& window = node.AddChild("Window").Top(9, 152, 9, 9);
+    // The scenery's pictures bring their own sky; a hotteok floats on a glow.
+    if (!row.isBuild) {
+        widgets::Card(window, Color::Hex(0x6a5aa8), 14).bottomColor = Color::Hex(0xf0b36b);
+        widgets::Picture(window.AddChild("Glow").Fill(), "fx/glow").color = theme::kCream.WithAlpha(0.5f);
+    }
+    self.icon = &widgets::Picture(window.AddChild("Picture").Fill());
     self.ownedMark = &node.AddChild("Owned").Pin(anchor::topRight, {-12, 12}, {36, 36});
     widgets::Picture(*self.ownedMark, "ui/check");
     self.ownedMark->Add<PopIn>(0);
 
     self.titleName =
-        &widgets::Text(node.AddChild("Name").Top(200, 64, 10, 10), {}, {.size = 22, .wrap = true});
+        &widgets::Text(node.AddChild("Name").Top(170, 90, 10, 10), {}, {.size = 22, .wrap = true});
     Node& effect = node.AddChild("Effect").Top(272, 44, 12, 12);
     widgets::Panel(effect, theme::kBar, Shape::kRound);
     self.effectText = widgets::IconAndAmount(effect.AddChild("Bonus").Fill({8, 0, 8, 0}),

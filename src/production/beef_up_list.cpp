@@ -6,13 +6,14 @@
 #include "production/upgrade_particle.h"
 #include "state/data_manager.h"
 #include "state/gold_string_changer.h"
+#include "state/upgrade_rules.h"
 #include "tables/economy_tables.h"
 
 namespace tavern {
 namespace {
 
 constexpr double kPollSeconds = 0.5;
-constexpr int kHotteokBadges = 1;
+constexpr Vec2 kPlateScale{0.9, 0.9};
 
 OrderedMap<bool>& OwnedOf(const BeefUpData& row) {
     return row.isBuild ? DataManager::instance->upgradeBuild : DataManager::instance->upgradeGold;
@@ -67,6 +68,7 @@ void BeefUpList::SetBtn() {
     icon->sprite = isLocked        ? DataManager::GetBeefUpIcon("None")
                    : _data.isBuild ? DataManager::GetBeefUpIcon(_data.name)
                                    : DataManager::GetGoldImage(_data.name + "B");
+    icon->node().scale = isLocked || _data.isBuild ? Vec2{1, 1} : kPlateScale;
     titleName->SetText(isLocked ? "????" : Tr(_data.name + "_Name"));
     effectText->SetText(InReadingOrder({"+", " ", percent, "%"}));
     ownedMark->SetActive(!isLocked && state != State::forSale);

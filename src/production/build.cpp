@@ -6,16 +6,11 @@
 #include "services/sdk_manager.h"
 #include "state/data_manager.h"
 #include "state/gold_string_changer.h"
+#include "state/upgrade_rules.h"
 #include "tables/economy_tables.h"
 
 namespace tavern {
-namespace {
-
-constexpr const char* kFirstFacility = "E001";
-// Given away with the first facility's levels.
-constexpr const char* kOpenStagesUpgrade = "U_A0001";
-
-}  // namespace
+namespace {}  // namespace
 
 Build::Build(RowList& owner, const BuildData& row)
     : UnlockableRow(owner, DataType::build, row.name, row.BuyPercent), _data(row) {}
@@ -97,9 +92,9 @@ void Build::OnBought() {
 }
 
 void Build::OpenStagesWhenDue() {
-    if (nowLv >= UpgradeData::GetEntity(kOpenStagesUpgrade)->T_Value &&
-        !DataManager::instance->IsUpgradeOpen(kOpenStagesUpgrade)) {
-        UpgradeManager::instance->CheckUpgrade(kOpenStagesUpgrade);
+    if (nowLv >= UpgradeData::GetEntity(kFreeUpgrade)->T_Value &&
+        !DataManager::instance->IsUpgradeOpen(kFreeUpgrade)) {
+        UpgradeManager::instance->CheckUpgrade(kFreeUpgrade);
     }
 }
 

@@ -18,7 +18,6 @@ namespace {
 constexpr double kPollSeconds = 0.08;
 constexpr double kLargestPlainValue = 1e6;
 constexpr const char* kFlyingGiftUpgrade = "U_A0004";
-constexpr int kHotteokBadges = 1;
 
 std::string Description(const UpgradeData& row) {
     const std::string value = row.E_Value < kLargestPlainValue

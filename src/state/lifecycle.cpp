@@ -7,6 +7,7 @@
 #include "state/data_manager.h"
 #include "state/save_files.h"
 #include "state/scene_link.h"
+#include "state/upgrade_rules.h"
 #include "tables/economy_tables.h"
 
 namespace tavern {
@@ -14,10 +15,6 @@ namespace {
 
 constexpr double kFirstDialogSeconds = 1;
 constexpr double kRebirthPopupSeconds = 0.9;
-
-// Opens by itself, for free, with the first facility.
-constexpr const char* kFirstUpgrade = "U_A0001";
-constexpr const char* kFirstFacility = "E001";
 
 // Players of these two versions are owed a gift.
 constexpr int kFirstFaultyVersion = 71;
@@ -66,9 +63,9 @@ void DataManager::Start() {
     SetAchieveLvupCount();
     SetUpgradeCount();
     SetUpgradeGrade();
-    if (Lv(DataType::build, kFirstFacility) >= UpgradeData::GetEntity(kFirstUpgrade)->T_Value &&
-        !IsUpgradeOpen(kFirstUpgrade)) {
-        _link.OpenUpgrade(kFirstUpgrade);
+    if (Lv(DataType::build, kFirstFacility) >= UpgradeData::GetEntity(kFreeUpgrade)->T_Value &&
+        !IsUpgradeOpen(kFreeUpgrade)) {
+        _link.OpenUpgrade(kFreeUpgrade);
     }
     if (!isOfflineMode && startDate > endDate.Date()) StartNewDay();
     _link.CheckAchieve(Achieve::playDayCount);

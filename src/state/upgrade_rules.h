@@ -6,10 +6,14 @@
 
 namespace tavern {
 
+inline constexpr const char* kFirstFacility = "E001";
 // Never on sale: it opens by itself with the first facility's early levels, and opens the upgrade tab.
 inline constexpr const char* kFreeUpgrade = "U_A0001";
 // Brings the guests, the first skill and the offline earnings, and ends the tutorial.
 inline constexpr const char* kStagesUpgrade = "U_A0008";
+
+// For DataManager::SetNoti: the red dots that a purchase with hotteok can change.
+inline constexpr int kHotteokBadges = 1;
 
 // Whether an upgrade counts for the tavern grade and the collection.
 constexpr bool CountsForGrade(std::string_view name) {
