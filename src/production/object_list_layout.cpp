@@ -9,7 +9,7 @@ ObjectListPopup& BuildObjectList(Node& host) {
     constexpr float kSideMargin = 12;
     constexpr float kBarHeight = 44;
     auto popup = widgets::Popup(host, "ObjectList",
-                                {.width = kNarrowest, .height = 900, .dark = true, .popsIn = false});
+                                {.width = kNarrowest, .height = 980, .dark = true, .popsIn = false});
     // As wide as the screen, so that a wider one shows more columns.
     popup.window.anchorMin.x = 0;
     popup.window.anchorMax.x = 1;
@@ -24,7 +24,9 @@ ObjectListPopup& BuildObjectList(Node& host) {
     const auto buildCell = [&self](Node& cell) -> RecyclingList::ShowItem {
         widgets::Tappable(cell, [&self, &cell] { self.OnTouch(cell.name); });
         const auto icon = widgets::GradedIcon::On(cell.AddChild("Icon").Sized({106, 106}));
-        return [&self, &cell, icon](int index) { self.SetData(cell, icon, index); };
+        Node& secret = cell.AddChild("Secret").Sized({60, 60});
+        widgets::Text(secret, "?", {.size = 40, .color = theme::kMuted.WithAlpha(0.35f)});
+        return [&self, view = ObjectListList{&cell, icon, &secret}](int index) { self.SetData(view, index); };
     };
     self.scroll = &popup.body.AddChild("Grid")
                        .Fill({.top = kBarHeight + 16})

@@ -78,15 +78,17 @@ void ObjectListPopup::ShowShare(const char* captionKey, int count, int total) {
         InReadingOrder({Tr(captionKey), ":", " ", Format("{0} / {1}", count, total), " ", percent}));
 }
 
-void ObjectListPopup::SetData(Node& cell, const widgets::GradedIcon& icon, int index) const {
+void ObjectListPopup::SetData(const ObjectListList& cell, int index) const {
     const std::string& name = _names.at(static_cast<size_t>(index));
-    cell.name = name;
-    if (!_isCurrentAchieve) {
-        icon.Show(*UpgradeData::GetEntity(name));
-    } else if (IsReached(name)) {
-        icon.Show(*AchieveData::GetEntity(name));
+    const bool isSecret = _isCurrentAchieve && !IsReached(name);
+    cell.node->name = name;
+    cell.secret->SetActive(isSecret);
+    if (isSecret) {
+        cell.icon.ShowNone();
+    } else if (_isCurrentAchieve) {
+        cell.icon.Show(*AchieveData::GetEntity(name));
     } else {
-        icon.ShowNone();
+        cell.icon.Show(*UpgradeData::GetEntity(name));
     }
 }
 

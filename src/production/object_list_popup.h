@@ -11,6 +11,14 @@ namespace tavern {
 
 class RecyclingList;
 
+// One cell of the collection grid.
+struct ObjectListList {
+    Node* node;
+    widgets::GradedIcon icon;
+    // Stands in for the picture of an achievement that is not reached.
+    Node* secret;
+};
+
 // The collection grid: every achievement, those not reached as blanks, or every upgrade that is owned.
 class ObjectListPopup : public Component {
 public:
@@ -19,7 +27,7 @@ public:
     // Fills the grid, as many cells to a line as the window's width allows.
     void SetPopup(bool isAchieve);
     // Shows an item in a cell and names the cell after it.
-    void SetData(Node& cell, const widgets::GradedIcon& icon, int index) const;
+    void SetData(const ObjectListList& cell, int index) const;
     // Opens the information popup of an achievement or an upgrade.
     void OnTouch(const std::string& dataName) const;
 

@@ -44,7 +44,7 @@ void AchieveList::Set() {
     const bool isClaimable = state == AchieveState::reached;
     titleText->SetText(isKnown ? Tr(_data->name) : kUnknownAchieveName);
     coverImage->SetActive(!isKnown);
-    progressBar->fill->color = _isFinalDone ? theme::kJade : isClaimable ? theme::kAmber : theme::kIncome;
+    progressBar->fill->color = _isFinalDone ? theme::kJade : isClaimable ? theme::kRose : theme::kIncome;
     btn->SetAvailable(isClaimable);
     notiIcon->SetActive(isClaimable);
 }

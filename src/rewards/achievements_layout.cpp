@@ -21,6 +21,7 @@ void BuildAchieveInfo(Node& host) {
     self.icon = widgets::GradedIcon::On(picture);
 
     self.cover = &picture.AddChild("Cover").Pin(anchor::bottom, {0, 20}, {260, 42});
+    widgets::Picture(self.cover->AddChild("Lock").At({0, -84}).Sized({76, 76}), "ui/lock");
     widgets::Card(*self.cover, theme::kRow, Shape::kRound);
     widgets::Text(self.cover->AddChild("Text").Fill({16, 0, 16, 0}), Tr("Info_NoGet"));
 
@@ -34,7 +35,7 @@ AchievementNoti& BuildAchievementNoti(Node& host) {
     constexpr Vec2 kSize{430, 96};
     constexpr float kTextLeft = 104;
     // Over the battle's sky, where it hides nothing that the player is tapping.
-    Node& node = host.AddChild("AchieveNoti").Hidden().Pin({0.5, 0.14f}, {}, kSize);
+    Node& node = host.AddChild("AchieveNoti").Hidden().Pin({0.5, 0.105f}, {}, kSize);
     auto& self = node.Add<AchievementNoti>();
     Node& plate = node.AddChild("Banner").Hidden().Sized(kSize);
     self.bgPos = &plate;
