@@ -2,41 +2,55 @@
 
 #include "engine/engine.h"
 #include "flow/game_manager.h"
+#include "flow/title_manager.h"
 #include "platform/platform.h"
 #include "services/sdk_manager.h"
+#include "state/state_types.h"
 #include "tables/sound_manager.h"
 #include "tables/text_manager.h"
 
 namespace tavern {
 namespace {
 
-// PENDING: straight into the tavern until the title is there.
-void BuildBridge(Node&) {
+// Makes what lives for the whole run, and goes on to the title.
+void BuildBridgeScene(Node&) {
     Engine& engine = Engine::Current();
     engine.persistent().AddChild("SoundManager").Add<SoundManager>().isHurdle = [] {
         return GameManager::instance && GameManager::instance->isHurdle;
     };
-    auto& sdk = engine.persistent().AddChild("SDKManager").Add<SDKManager>();
-    sdk.googleTime = Platform::Current().clock.UtcNow().AddHours(SDKManager::kClockHoursAhead);
-    SaveStore& store = Platform::Current().saveStore;
-    if (store.Exists()) store.Load();
-    engine.LoadScene("MainScene");
+    engine.persistent().AddChild("SDKManager").Add<SDKManager>();
+    engine.LoadScene(kTitleScene);
+}
+
+void BuildTitleScene(Node& root) {
+    try {
+        SaveStore& store = Platform::Current().saveStore;
+        store.Load();
+        SoundManager::instance->SetEffect(store.Cache().Get("isEffectOn", true));
+    } catch (const SaveError&) {
+        // The title does without the player's settings; a damaged save is dealt with when the game is loaded.
+    }
+    AddTextManager(root);
+    BuildTitle(root);
+}
+
+std::optional<Language> SavedLanguage() {
+    const SaveValue* saved = Platform::Current().saveStore.Cache().Find("language");
+    const auto* number = saved ? std::get_if<std::int64_t>(&saved->Held()) : nullptr;
+    if (!number || *number < 0 || *number >= kLanguageCount) return {};
+    return static_cast<Language>(*number);
 }
 
 }  // namespace
 
 void AddTextManager(Node& root) {
-    Platform& platform = Platform::Current();
-    std::optional<Language> saved;
-    if (platform.saveStore.Cache().Has("language"))
-        saved = platform.saveStore.Cache().Get<Language>("language");
-    root.AddChild("TextManager").Add<TextManager>(saved, platform.device.SystemLanguage());
+    root.AddChild("TextManager").Add<TextManager>(SavedLanguage(), Platform::Current().device.SystemLanguage());
 }
 
 void RegisterScenes(Engine& engine) {
-    engine.RegisterScene("Bridge", BuildBridge);
-    engine.RegisterScene("Title", [](Node&) { Engine::Current().LoadScene("MainScene"); });  // PENDING
-    engine.RegisterScene("MainScene", BuildMainScene);
+    engine.RegisterScene("Bridge", BuildBridgeScene);
+    engine.RegisterScene(kTitleScene, BuildTitleScene);
+    engine.RegisterScene(kMainScene, BuildMainScene);
 }
 
 }  // namespace tavern

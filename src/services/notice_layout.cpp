@@ -22,6 +22,13 @@ void AddPicture(Node& body, std::string_view picture) {
 
 }  // namespace
 
+widgets::OnClick WithClick(widgets::OnClick action) {
+    return [action = std::move(action)] {
+        widgets::PlayUi("Btn");
+        action();
+    };
+}
+
 Notice BuildNotice(Node& host, std::string name, const NoticeLook& look) {
     const float textTop = look.picture.empty() ? 0 : kPictureHeight;
     const float extraTop = textTop + look.textHeight;
@@ -41,10 +48,7 @@ std::vector<widgets::PushButton*> Notice::AddButtons(std::initializer_list<Notic
     for (const NoticeButton& button : buttons) {
         Node& slot = widgets::FooterSlot(body, button.name, static_cast<int>(added.size()),
                                          static_cast<int>(buttons.size()));
-        added.push_back(&widgets::TextButton(slot, Tr(button.textKey), button.tone, [onTap = button.onTap] {
-            widgets::PlayUi("Btn");
-            onTap();
-        }));
+        added.push_back(&widgets::TextButton(slot, Tr(button.textKey), button.tone, WithClick(button.onTap)));
     }
     return added;
 }

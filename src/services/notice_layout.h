@@ -39,6 +39,9 @@ struct Notice : widgets::PopupFrame {
     Node& extra;
 };
 
+// The same action, with the sound of a button.
+widgets::OnClick WithClick(widgets::OnClick action);
+
 Notice BuildNotice(Node& host, std::string name, const NoticeLook& look);
 
 }  // namespace tavern

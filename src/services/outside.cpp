@@ -6,6 +6,7 @@
 
 #include "engine/text/rich_text.h"
 #include "flow/game_manager.h"
+#include "flow/title_manager.h"
 #include "platform/platform.h"
 #include "tables/text_manager.h"
 #include "widgets/words.h"
@@ -17,6 +18,7 @@ constexpr const char* kRule = "-----------------------";
 
 void Tell(const std::string& text) {
     if (GameManager::instance) GameManager::instance->Noti(text);
+    if (TitleManager::instance) TitleManager::instance->Noti(text);
 }
 
 bool Report(bool hasOpened) {

@@ -1,13 +1,21 @@
 #pragma once
 
-#include "engine/node.h"
+#include <string>
+
+#include "engine/component.h"
 
 namespace tavern {
 
-// PENDING
+class Label;
+
+// Tells the player that the game could not be saved, and why.
 class SavePopup : public Component {
 public:
-    void OnPage(const std::string& /*errorText*/) {}
+    // While the notice is up, it keeps the first error.
+    void OnPage(const std::string& errorText);
+    void OnTouch();
+
+    Label* context = nullptr;
 };
 
 }  // namespace tavern

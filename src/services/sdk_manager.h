@@ -79,7 +79,8 @@ public:
     // The title's chain: sign in, then choose between the local save and its cloud copy.
     void StartLogin() { TryLogin(true); }
     void TryLogin(bool isFirst);
-    // Leaves the title's chain and starts without the cloud.
+    // Both leave the title's chain; the second is the player's answer to a cloud page.
+    void StartWithoutCloud();
     void ForceStart();
     // From inside the game. The listener hears exactly one answer, if it still exists.
     template <std::derived_from<ILogin> Listener>
@@ -105,7 +106,6 @@ private:
 
     void StartCloudAfterNetworkCheck();
     void CloudAfterNetworkCheck();
-    void StartWithoutCloud();
     void SignInFor(const Handle<ILogin>& listener);
 
     CurrentGdpr _gdpr;

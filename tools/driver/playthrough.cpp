@@ -2,8 +2,13 @@
 
 #include <cstdlib>
 
+#include "state/state_types.h"
+
 namespace tavern {
 namespace {
+
+// An offline start takes thirteen.
+constexpr double kLongestTitleSeconds = 20;
 
 std::filesystem::path MakeTemporaryHome() {
     std::string name = std::filesystem::temp_directory_path() / "tavern-home-XXXXXX";
@@ -29,6 +34,13 @@ void Playthrough::Start(const GameSetup& setup) {
             .systemLanguage = setup.language,
             .clock = setup.clock,
             .importJson = setup.save});
+    if (!setup.staysOnTitle) EnterTavern();
+}
+
+void Playthrough::EnterTavern() {
+    if (!WaitUntil([this] { return Scene() == kMainScene; }, kLongestTitleSeconds)) {
+        throw DriverError("the title did not open the tavern");
+    }
 }
 
 void Playthrough::Restart(int secondsClosed) {

@@ -13,6 +13,7 @@ struct GameSetup {
     std::string save;                   // A JSON object of save keys; empty for a new player.
     std::vector<std::string> settings;  // Each is KEY=VALUE.
     std::string language = "en";        // The device's.
+    bool staysOnTitle = false;          // Otherwise the launch goes on into the tavern.
     uint64_t seed = 1;
     std::optional<WindowSize> size;
     DateTime clock = DateTime::FromParts({.year = 2026, .month = 3, .day = 1, .hour = 12});
@@ -26,6 +27,8 @@ public:
 
     // Launches the game. The home keeps whatever an earlier run left in it.
     void Start(const GameSetup& setup = {});
+    // Steps through the title to the first frame of the main scene. Throws if a page of the title is in the way.
+    void EnterTavern();
     // Quits as a player would, lets time pass, and launches again on the same home.
     void Restart(int secondsClosed = 0);
     // Like Restart, but the game is cut off without the chance to save.
