@@ -1,17 +1,16 @@
 #include "defence/ingame_camera_cont.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/engine.h"
 #include "flow/game_manager.h"
+#include "flow/screen_fit.h"
 #include "services/sdk_manager.h"
 
 namespace tavern {
 namespace {
 
-// A window wider than 3:4 gets bars at its sides; one taller than 9:16 sees more of the sky.
-constexpr float kWidestRate = 1.333f;
+// A window taller than 9:16 sees more of the sky.
 constexpr float kTallRate = 1.775f;
 constexpr float kBaseSize = 5;
 constexpr float kSizePerRate = 2.81f;
@@ -20,10 +19,6 @@ constexpr float kProfileWidening = 0.75f;
 
 constexpr float kZoom = 0.8f;
 constexpr double kMoveSeconds = 0.5;
-
-constexpr float kReferenceHeight = 1136;
-constexpr float kTopWeight = 1.2f;
-constexpr float kBottomWeight = 0.85f;
 
 // A narrow screen has further to pan before the same thing is in its middle.
 float PanFactor(float screenRate) {
@@ -47,10 +42,9 @@ void IngameCameraCont::ChangeCamera() {
 }
 
 void IngameCameraCont::FitCameras() {
-    const float aspect = Engine::Current().screen().Aspect();
-    ScreenRate = std::max(1 / aspect, kWidestRate);
-    const float width = std::min(1.0f, 1 / (aspect * kWidestRate));
-    _gameCamera.viewport = _uiCamera.viewport = {(1 - width) / 2, 0, width, 1};
+    const Screen& screen = Engine::Current().screen();
+    ScreenRate = std::max(1 / screen.Aspect(), kWidestRate);
+    _gameCamera.viewport = _uiCamera.viewport = BarredViewport(screen);
 
     const bool isTall = ScreenRate > kTallRate;
     _baseCameraSize = isTall ? ScreenRate * kSizePerRate : kBaseSize;
@@ -60,10 +54,7 @@ void IngameCameraCont::FitCameras() {
 }
 
 void IngameCameraCont::AnnounceSafeArea() {
-    const Screen& screen = Engine::Current().screen();
-    const float unitsPerPixel = kReferenceHeight / screen.size.y;
-    const float top = std::nearbyint(screen.unsafe.top * unitsPerPixel * kTopWeight);
-    const float bottom = std::nearbyint(screen.unsafe.bottom * unitsPerPixel * kBottomWeight);
+    const auto [top, bottom] = SafeMarginsOf(Engine::Current().screen());
     SDKManager::instance->safeTop = top;
     SDKManager::instance->safeBottom = bottom;
     changedSafe.Raise(top, bottom);

@@ -24,12 +24,12 @@ constexpr float kOverscan = 1.04f;
 constexpr double kDriftSeconds = 4;
 constexpr double kFadeSeconds = 0.5;
 
-// Scales the art to cover the canvas, whatever its shape.
+// Sizes the art to cover the canvas, whatever its shape.
 class CoverCanvas : public Component {
 public:
     void LateUpdate() override {
         const Vec2 canvas = node().parent()->Size();
-        node().scale = Vec2{1, 1} * (kOverscan * std::max(canvas.x / kArtSize.x, canvas.y / kArtSize.y));
+        node().size = kArtSize * (kOverscan * std::max(canvas.x / kArtSize.x, canvas.y / kArtSize.y));
     }
 };
 
@@ -38,7 +38,8 @@ Tween Sway(Tween tween) {
 }
 
 Node& Layer(Node& stage, const char* name, const char* sprite, float drift) {
-    Node& layer = stage.AddChild(name).Sized(kArtSize).Pivot(kDoor);
+    Node& layer = stage.AddChild(name).Fill();
+    layer.pivot = kDoor;
     widgets::Picture(layer, sprite);
     Sway(tween::MoveX(layer, drift, kDriftSeconds).From(-drift));
     return layer;
@@ -53,7 +54,10 @@ void AddMotes(Node& area, ParticleSettings settings) {
 }
 
 void AddVelka(Node& middle) {
-    Node& velka = middle.AddChild("Velka").Box(288, 706, 276, 317).Pivot({0.5f, 0.955f});
+    Node& velka = middle.AddChild("Velka");
+    velka.anchorMin = {0.345f, 0.605f};
+    velka.anchorMax = {0.655f, 0.872f};
+    velka.pivot = {0.5f, 0.955f};
     widgets::Picture(velka, "velka/title");
     Sway(tween::ScaleY(velka, 1.035f, 0.55));
     Sway(tween::Rotate(velka, 2, 1.1).From(-2));

@@ -17,7 +17,8 @@ using testing::ThrowsMessage;
 class DriverTest : public GameTest {
 protected:
     void SetUp() override {
-        Start();
+        Start({.staysOnTitle = true});
+        Step();
         game().engine().RegisterScene("Yard", [this](Node& root) { BuildYard(root); });
         game().engine().LoadScene("Yard");
         Step();

@@ -1,10 +1,7 @@
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <thread>
 
 #include "platform_fixture.h"
+#include "support/loopback_server.h"
 
 namespace tavern {
 namespace {
@@ -14,50 +11,8 @@ using namespace std::chrono_literals;
 const std::string kGoodReply =
     "HTTP/1.1 200 OK\r\nDate: Thu, 29 Feb 2024 23:59:59 GMT\r\nContent-Length: 3\r\n\r\n124";
 
-// Takes one connection on the loopback address and, after a pause, sends the reply. With none it keeps
-// silent.
-class LoopbackServer {
-public:
-    explicit LoopbackServer(std::string reply, std::chrono::milliseconds pause = {}) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(_listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-        listen(_listener, 1);
-        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size);
-        _port = ntohs(address.sin_port);
-        if (!reply.empty()) _thread = std::thread([=, this] { Serve(reply, pause); });
-    }
-
-    ~LoopbackServer() {
-        shutdown(_listener, SHUT_RDWR);
-        if (_thread.joinable()) _thread.join();
-        close(_listener);
-    }
-
-    std::string Url(std::string_view scheme = "http") const {
-        return fmt::format("{}://127.0.0.1:{}/", scheme, _port);
-    }
-
-private:
-    void Serve(const std::string& reply, std::chrono::milliseconds pause) const {
-        const int client = accept(_listener, nullptr, nullptr);
-        if (client < 0) return;
-        char request[4096];
-        recv(client, request, sizeof request, 0);
-        std::this_thread::sleep_for(pause);
-        send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
-        close(client);
-    }
-
-    int _listener = socket(AF_INET, SOCK_STREAM, 0);
-    int _port = 0;
-    std::thread _thread;
-};
-
 class HttpTest : public PlatformTest {
 protected:
-    HttpTest() { setenv("no_proxy", "127.0.0.1", 1); }
-
     HttpResponse Fetch(const std::string& url, decltype(&Http::Get) method = &Http::Get,
                        double timeout = 10) {
         std::optional<HttpResponse> answer;

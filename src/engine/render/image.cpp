@@ -11,6 +11,8 @@ using Fit = Image::Fit;
 using Fill = Image::Fill;
 
 constexpr float kSmallestTile = 2;
+// A picture that fills the screen is not rasterised again as it zooms: that would take tens of megabytes.
+constexpr float kBackdropArea = 640 * 1136;
 
 // Draws pieces of a sprite, cut to the part of the image that shows.
 struct Painter {
@@ -128,7 +130,9 @@ void Image::Draw(DrawList& list, const DrawState& state) const {
     if (rect.Empty() || !list.IsVisible(state.transform, rect)) return;
 
     const float magnification = Magnification(*this, rect);
-    const auto region = sprite.Region(list, magnification * list.RasterScale(state.transform), grey);
+    float scale = list.RasterScale(state.transform);
+    if (rect.w * rect.h >= kBackdropArea) scale = std::min(scale, list.canvasScale);
+    const auto region = sprite.Region(list, magnification * scale, grey);
     if (!region) return;
     if (fit == Fit::contain) rect = Centred(rect, natural * magnification);
 
