@@ -6,7 +6,6 @@
 #include "engine/text/label.h"
 #include "engine/ui/input.h"
 #include "flow/title_camera_set.h"
-#include "flow/transition_scroll.h"
 #include "platform/platform.h"
 #include "services/cloud_pages.h"
 #include "services/cloud_save_manager.h"
@@ -15,6 +14,7 @@
 #include "state/save_files.h"
 #include "state/state_types.h"
 #include "tables/sound_manager.h"
+#include "widgets/scene_scroll.h"
 #include "widgets/words.h"
 
 namespace tavern {
@@ -116,7 +116,7 @@ void TitleManager::FadeIn() {
     tween::Scale(*frontT, 3, kZoomSeconds).SetEase(Ease::outSine);
     tween::Scale(*middleT, 2.3f, kZoomSeconds).SetEase(Ease::outSine);
     tween::Scale(*backT, 1.6f, kZoomSeconds).SetEase(Ease::outSine);
-    SlideScrollIn(*cover).OnComplete([] {
+    tween::MoveX(widgets::SceneScroll(*cover), 0, 0.45).From(widgets::kSceneScrollTravel).SetDelay(0.05).OnComplete([] {
         tween::KillAll();
         Engine::Current().LoadScene(kMainScene);
     });

@@ -4,6 +4,18 @@
 #include "widgets/basics.h"
 
 namespace tavern::widgets {
+namespace {
+
+void AddBorder(Node& border) {
+    constexpr int kBlossoms = 7;
+    Panel(border.AddChild("Thread").Top(14, 5), theme::kLantern, 0);
+    Panel(border.AddChild("Thread").Bottom(14, 5), theme::kLantern, 0);
+    for (int i = 0; i < kBlossoms; ++i) {
+        Picture(border.AddChild("Lotus").Pin({(i + 0.5f) / kBlossoms, 0.5}, {}, {48, 48}), "ui/lotus");
+    }
+}
+
+}  // namespace
 
 Node& SceneScroll(Node& layer) {
     constexpr float kRodWidth = 56;
@@ -11,6 +23,8 @@ Node& SceneScroll(Node& layer) {
     Node& scroll = layer.AddChild("SceneScroll").Fill();
     Panel(scroll, theme::kPage, 0);
     Card(scroll.AddChild("Paper").Fill({-10, kBorder, -10, kBorder}), theme::kPaper, 0);
+    AddBorder(scroll.AddChild("Border").Top(0, kBorder));
+    AddBorder(scroll.AddChild("Border").Bottom(0, kBorder));
     Panel(scroll.AddChild("Seal").Sized({280, 280}), theme::kLantern, Shape::kRound)
         .SetOutline(8, theme::kRose);
     Picture(scroll.AddChild("Hotteok").Sized({200, 200}), "hotteok/Gold_00B");
