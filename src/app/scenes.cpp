@@ -44,7 +44,8 @@ std::optional<Language> SavedLanguage() {
 }  // namespace
 
 void AddTextManager(Node& root) {
-    root.AddChild("TextManager").Add<TextManager>(SavedLanguage(), Platform::Current().device.SystemLanguage());
+    root.AddChild("TextManager")
+        .Add<TextManager>(SavedLanguage(), Platform::Current().device.SystemLanguage());
 }
 
 void RegisterScenes(Engine& engine) {

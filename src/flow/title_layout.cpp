@@ -70,12 +70,23 @@ void BuildScenery(Node& canvas, TitleParts& parts) {
     parts.middleT = &Layer(stage, "Middle", "title/middle", 8);
     parts.frontT = &Layer(stage, "Front", "title/front", 16);
     AddVelka(*parts.middleT);
-    AddMotes(parts.backT->AddChild("Stars").Top(40, 400),
-             {.sprites = {"fx/sparkle"}, .rate = 7, .lifetime = {1, 2}, .speed = {0}, .size = {12, 26},
-              .colors = {theme::kLantern, theme::kCream}, .fadeIn = 0.4f, .fadeOut = 0.5f});
-    AddMotes(parts.frontT->AddChild("Petals").Fill({.bottom = 260}),
-             {.sprites = {"fx/petal"}, .rate = 7, .lifetime = {4, 6}, .speed = {55, 110}, .angle = {105, 140},
-              .rotation = {0, 360}, .spin = {-110, 110}, .size = {16, 30}, .fadeIn = 0.08f});
+    AddMotes(parts.backT->AddChild("Stars").Top(40, 400), {.sprites = {"fx/sparkle"},
+                                                           .rate = 7,
+                                                           .lifetime = {1, 2},
+                                                           .speed = {0},
+                                                           .size = {12, 26},
+                                                           .colors = {theme::kLantern, theme::kCream},
+                                                           .fadeIn = 0.4f,
+                                                           .fadeOut = 0.5f});
+    AddMotes(parts.frontT->AddChild("Petals").Fill({.bottom = 260}), {.sprites = {"fx/petal"},
+                                                                      .rate = 7,
+                                                                      .lifetime = {4, 6},
+                                                                      .speed = {55, 110},
+                                                                      .angle = {105, 140},
+                                                                      .rotation = {0, 360},
+                                                                      .spin = {-110, 110},
+                                                                      .size = {16, 30},
+                                                                      .fadeIn = 0.08f});
 }
 
 void BuildLogo(Node& hud) {
@@ -91,7 +102,8 @@ void BuildLogo(Node& hud) {
 Label& Banner(Node& plate, std::string_view text) {
     widgets::Panel(plate.Hidden(), theme::kBar.WithAlpha(0.92f));
     plate.Add<PopIn>();
-    return widgets::Text(plate.AddChild("Text").Fill({18, 6, 18, 6}), text, {.color = theme::kLantern, .wrap = true});
+    return widgets::Text(plate.AddChild("Text").Fill({18, 6, 18, 6}), text,
+                         {.color = theme::kLantern, .wrap = true});
 }
 
 void BuildFooter(Node& hud, TitleParts& parts) {
@@ -101,7 +113,8 @@ void BuildFooter(Node& hud, TitleParts& parts) {
 
     Node& track = hud.AddChild("BarBg").Pin(anchor::bottom, {0, -52}, TitleManager::kFullBar + Vec2{12, 12});
     widgets::Card(track, theme::kBar, Shape::kRound);
-    parts.bar = &track.AddChild("Bar").Pin(anchor::left, {6, 0}, {0, TitleManager::kFullBar.y}).Pivot(anchor::left);
+    parts.bar =
+        &track.AddChild("Bar").Pin(anchor::left, {6, 0}, {0, TitleManager::kFullBar.y}).Pivot(anchor::left);
     widgets::Panel(*parts.bar, theme::kLantern, Shape::kRound).bottomColor = theme::kAmber;
     Node& hotteok = parts.bar->AddChild("Hotteok").Pin(anchor::right, {26, 0}, {52, 52});
     widgets::Picture(hotteok, "ui/hotteok");
@@ -111,11 +124,14 @@ void BuildFooter(Node& hud, TitleParts& parts) {
         return widgets::TextLook{.size = 16, .color = theme::kCream, .align = align, .outline = true};
     };
     widgets::Text(hud.AddChild("Licence").Bottom(10, 24, 16, 150),
-                  LiteralText(platform.settings.Text("app.licence_notice")), smallPrint(widgets::Align::left));
+                  LiteralText(platform.settings.Text("app.licence_notice")),
+                  smallPrint(widgets::Align::left));
     widgets::Text(hud.AddChild("Version").Pin(anchor::bottomRight, {-16, -10}, {130, 24}),
                   LiteralText("ver " + platform.device.AppVersion()), smallPrint(widgets::Align::right));
 
-    const auto notice = [&hud](const char* name) -> Node& { return hud.AddChild(name).Pin(anchor::center, {0, -60}, {540, 84}); };
+    const auto notice = [&hud](const char* name) -> Node& {
+        return hud.AddChild(name).Pin(anchor::center, {0, -60}, {540, 84});
+    };
     parts.offlineNoti = Banner(notice("OfflineNoti"), Tr("TitleP_Offline")).node().parent();
     parts.offlineText = &Banner(notice("OfflineNotiWeb"), {});
 }
@@ -132,7 +148,9 @@ void BuildTitle(Node& root) {
 
     BuildScenery(canvas, title);
     Node& hud = canvas.AddChild("Hud").Fill();
-    TitleCameraSet::changedSafe.Subscribe(hud, [&hud](float top, float bottom) { hud.Fill({0, top, 0, bottom}); });
+    TitleCameraSet::changedSafe.Subscribe(hud, [&hud](float top, float bottom) {
+        hud.Fill({0, top, 0, bottom});
+    });
     BuildLogo(hud);
     BuildFooter(hud, title);
     BuildTitlePages(canvas.AddChild("Pages").Fill(), title);

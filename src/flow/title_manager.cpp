@@ -70,15 +70,17 @@ Routine TitleManager::TextAnim() {
 
 void TitleManager::CheckServerTime(bool success, DateTime dateTime) {
     SDKManager& sdk = *SDKManager::instance;
-    if (success) sdk.googleTime = dateTime.AddHours(SDKManager::kClockHoursAhead).AddSeconds(kReadingLeadSeconds);
+    if (success)
+        sdk.googleTime = dateTime.AddHours(SDKManager::kClockHoursAhead).AddSeconds(kReadingLeadSeconds);
     sdk.isOfflineMode = !success;
     _checkTime = true;
 }
 
 void TitleManager::StartVersionCheck() {
     Http& http = Platform::Current().http;
-    _versionCheck = http.Get(*this, http.VersionUrl(), kTimeoutSeconds,
-                             [this](const HttpResponse& response) { VersionCheck(PublishedVersion(response)); });
+    _versionCheck = http.Get(*this, http.VersionUrl(), kTimeoutSeconds, [this](const HttpResponse& response) {
+        VersionCheck(PublishedVersion(response));
+    });
 }
 
 void TitleManager::VersionCheck(std::int64_t updateVersion) {
@@ -116,10 +118,13 @@ void TitleManager::FadeIn() {
     tween::Scale(*frontT, 3, kZoomSeconds).SetEase(Ease::outSine);
     tween::Scale(*middleT, 2.3f, kZoomSeconds).SetEase(Ease::outSine);
     tween::Scale(*backT, 1.6f, kZoomSeconds).SetEase(Ease::outSine);
-    tween::MoveX(widgets::SceneScroll(*cover), 0, 0.45).From(widgets::kSceneScrollTravel).SetDelay(0.05).OnComplete([] {
-        tween::KillAll();
-        Engine::Current().LoadScene(kMainScene);
-    });
+    tween::MoveX(widgets::SceneScroll(*cover), 0, 0.45)
+        .From(widgets::kSceneScrollTravel)
+        .SetDelay(0.05)
+        .OnComplete([] {
+            tween::KillAll();
+            Engine::Current().LoadScene(kMainScene);
+        });
 }
 
 void TitleManager::OpenLoginPopup() {

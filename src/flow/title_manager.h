@@ -42,8 +42,8 @@ struct TitleParts {
     Node* qxCloudRetryPopup = nullptr;
 };
 
-// Runs the title: starts sign-in, the clock and the version check side by side, and opens the tavern when they
-// and the consent step are all over.
+// Runs the title: starts sign-in, the clock and the version check side by side, and opens the tavern when
+// they and the consent step are all over.
 class TitleManager : public Singleton<TitleManager>, public TitleParts {
 public:
     static constexpr Vec2 kFullBar{456, 16};

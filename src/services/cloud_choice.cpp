@@ -53,7 +53,8 @@ void ShowLoadError(std::string_view error) {
 void Choose(const SaveData& saves) {
     const SaveFacts& local = saves.local;
     const SaveFacts& cloud = saves.server;
-    if (local.time == 0) SDKManager::instance->LogEvent(cloud.time == 0 ? "First_Open_New" : "First_Open_Load");
+    if (local.time == 0)
+        SDKManager::instance->LogEvent(cloud.time == 0 ? "First_Open_New" : "First_Open_Load");
 
     const bool mayAsk = local.time != 0 && cloud.time != 0 && !local.id.empty();
     if (mayAsk && local.id != cloud.id) {
@@ -98,7 +99,8 @@ void CloudSaveManager::ReadSaveGame(const ICloudSaveClient::Slot& savedGame, con
     if (!openError.empty()) return title.cloudOpenPopup->SetPage(openError);
 
     // A read may take as long as it needs, but a silent one must leave the player a way in.
-    RoutineHandle slowRead = title.Invoke(TitleManager::kCloudSeconds, [&title] { title.cloudOpenPopup->SetPage(""); });
+    RoutineHandle slowRead =
+        title.Invoke(TitleManager::kCloudSeconds, [&title] { title.cloudOpenPopup->SetPage(""); });
     CloudManager::Client().ReadSavedGameData(
         savedGame, [local, slowRead, opening = Handle(_opening)](const auto&, const std::string& data,
                                                                  const std::string& error) mutable {

@@ -96,7 +96,8 @@ void CloudConflitSave::Awake() {
 }
 
 CloudChoicePage::Question CloudConflitSave::QuestionFor(bool isCloud) const {
-    return isCloud ? Question{"Conflit_Warning"} : Question{"Conflit_WarningLocal", "Conflit_Quit", "Btn_Cancle"};
+    return isCloud ? Question{"Conflit_Warning"}
+                   : Question{"Conflit_WarningLocal", "Conflit_Quit", "Btn_Cancle"};
 }
 
 void CloudConflitSave::TakeLocal() {

@@ -17,7 +17,8 @@ void CloudPopup::OnEnable() {
 }
 
 void CloudPopup::OnYes() {
-    if (!Platform::Current().device.IsNetworkReachable()) return GameManager::instance->Noti(Tr("Noti_NoInternet"));
+    if (!Platform::Current().device.IsNetworkReachable())
+        return GameManager::instance->Noti(Tr("Noti_NoInternet"));
     SDKManager::instance->RetryLogin(*this);
 }
 

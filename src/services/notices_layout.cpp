@@ -38,7 +38,11 @@ void AddFootnote(const Notice& popup, std::string_view textKey) {
 
 void BuildOfflineModePopup(Node& host) {
     Notice popup = BuildNotice(host, "OfflineMode",
-                               {.title = "Offline_Title", .picture = "velka/sleep_0", .textHeight = 110, .extraHeight = kFootnoteHeight, .isHosted = true});
+                               {.title = "Offline_Title",
+                                .picture = "velka/sleep_0",
+                                .textHeight = 110,
+                                .extraHeight = kFootnoteHeight,
+                                .isHosted = true});
     auto& self = popup.Add<OfflineModePopup>();
     popup.text.SetText(Tr("Offline_Context"));
     AddFootnote(popup, "Offline_Context1");
@@ -47,7 +51,9 @@ void BuildOfflineModePopup(Node& host) {
 }
 
 void BuildCloudPopup(Node& host) {
-    Notice popup = BuildNotice(host, "CloudPopup", {.picture = "ui/cloud", .textHeight = 120, .extraHeight = kFootnoteHeight, .isHosted = true});
+    Notice popup = BuildNotice(
+        host, "CloudPopup",
+        {.picture = "ui/cloud", .textHeight = 120, .extraHeight = kFootnoteHeight, .isHosted = true});
     auto& self = popup.Add<CloudPopup>();
     self.titleText = &popup.title;
     self.mainText = &popup.text;
@@ -57,7 +63,8 @@ void BuildCloudPopup(Node& host) {
 }
 
 SavePopup& BuildSavePopup(Node& host) {
-    Notice popup = BuildNotice(host, "SavePopup", {.title = "Title_Noti", .picture = "ui/warning", .textHeight = 260});
+    Notice popup =
+        BuildNotice(host, "SavePopup", {.title = "Title_Noti", .picture = "ui/warning", .textHeight = 260});
     auto& self = popup.Add<SavePopup>();
     self.context = &popup.text;
     popup.AddButtons({{"Confirm", "Btn_Confirm", Tone::buy, [&self] { self.OnTouch(); }}});

@@ -27,7 +27,8 @@ public:
 
     // Launches the game. The home keeps whatever an earlier run left in it.
     void Start(const GameSetup& setup = {});
-    // Steps through the title to the first frame of the main scene. Throws if a page of the title is in the way.
+    // Steps through the title to the first frame of the main scene. Throws if a page of the title is in the
+    // way.
     void EnterTavern();
     // Quits as a player would, lets time pass, and launches again on the same home.
     void Restart(int secondsClosed = 0);
