@@ -231,7 +231,8 @@ void BuildHub(GameManager& hub) {
     screen.tabs->Add<PositonAutoSwitcher>(IngameCameraCont::changedSafe, true);
     screen.pages->Add<ScrollAutoSwitcher>(IngameCameraCont::changedSafe);
 
-    hub.goodsExplosion = &screen.effects->AddChild("Rewards").Add<GoodsExplosion>();
+    hub.goodsExplosion = &screen.banners->AddChild("Rewards").Add<GoodsExplosion>();
+    hub.goodsExplosion->node().sortOrder = 1;
     // Above the covers, so that a notice is read whatever else is up.
     hub.toasts = &screen.uiCanvas->node().AddChild("Toasts").Add<Toasts>();
 }

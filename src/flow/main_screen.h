@@ -78,7 +78,7 @@ struct MainScreen {
     Node* tabs;
 
     // From here on each layer covers the whole canvas.
-    // Banners, cut-ins and the goal card: over the main screen, under every page.
+    // Banners, cut-ins, flying rewards and the goal card: over the main screen, under every page.
     Node* banners;
     Node* mainPages;
     Node* subPages;
@@ -87,7 +87,7 @@ struct MainScreen {
     // Shown by themselves rather than by a host: the profile card, the jade shortage, the pay-out.
     Node* overlays;
     Node* dialogs;
-    // Flying rewards, the pointing finger, toasts.
+    // The pointing finger and whatever else is shown over any page.
     Node* effects;
     // What shuts everything else out: wipes, the loading overlay, power saving, the save error.
     Node* covers;

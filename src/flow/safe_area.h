@@ -16,6 +16,7 @@ public:
     void Start() override;
 
 private:
+    void Follow(float top, float bottom);
     virtual void Apply(float top, float bottom) = 0;
 
     ChangeSafe& _changedSafe;

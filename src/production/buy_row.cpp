@@ -122,7 +122,7 @@ void BuyRow::SetBtn(UpgradeBtnGrade grade) {
     } else if (grade == UpgradeBtnGrade::Max) {
         _maxRecount = StartRoutine(ChangeMaxBtn());
     } else {
-        Offer(LevelsIn(grade));
+        Offer(std::min(LevelsIn(grade), LevelsLeft()));
     }
     GaugeCheck();
 }

@@ -124,7 +124,7 @@ TEST_F(RowsTest, EachModeChargesWhatItsButtonShowed) {
     }
 }
 
-TEST_F(RowsTest, AnOfferPastTheHighestLevelChargesOnlyForTheLevelsThatFit) {
+TEST_F(RowsTest, NearTheHighestLevelAnOfferShowsAndChargesOnlyTheLevelsThatFit) {
     Begin({});
     const int most = Data().maxUpgradeLV;
     Quit();
@@ -132,7 +132,8 @@ TEST_F(RowsTest, AnOfferPastTheHighestLevelChargesOnlyForTheLevelsThatFit) {
     const BuildData& data = *BuildData::GetEntity("E001");
     const BigAmount growth = data.BuyPercent / 100.0;
     const BigAmount first = BigAmount(data.Buy) * growth.Pow(most - 2);
-    Data().SetNowGold(first * 100);
+    Data().SetNowGold(first * 3);
+    EXPECT_EQ(Price("E001"), AmountText(first * (growth + 1)));
 
     EXPECT_NEAR((Buy("E001") / first).ToDouble(), 1 + growth.ToDouble(), 1e-6);
     EXPECT_EQ(Level("E001"), most);
