@@ -17,12 +17,6 @@ const BigAmount& GrowthStep() {
     return kStep;
 }
 
-// How many stages of the guests' growth one level of each challenge upgrade is worth.
-constexpr int kLifeStagesPerLevel = 10;
-constexpr int kRecoveryStagesPerLevel = 25;
-constexpr int kAttackCutStagesPerLevel = 26;
-constexpr float kExtraChallengeSeconds = 10;
-
 // A challenge upgrade as it stands; a row that the table lacks is worth nothing.
 struct ChallengeUpgrade {
     explicit ChallengeUpgrade(const char* name) : level(DataManager::instance->Lv(DataType::huddle, name)) {
@@ -39,7 +33,7 @@ struct ChallengeUpgrade {
 
     float Seconds(int levelsAhead) const {
         return static_cast<float>(std::trunc(base) + increase / 100.0 * (level + levelsAhead)) +
-               kExtraChallengeSeconds;
+               Calculator::kExtraChallengeSeconds;
     }
 
     int level;

@@ -20,6 +20,12 @@ public:
     // The whole part of the sum of `grade` terms: startValue, startValue + sub, startValue + 2 sub...
     static double GetRebirthPoint(int startValue, int grade, double sub);
 
+    // How many stages of the guests' growth one level of each challenge upgrade is worth.
+    static constexpr int kLifeStagesPerLevel = 10;
+    static constexpr int kRecoveryStagesPerLevel = 25;
+    static constexpr int kAttackCutStagesPerLevel = 26;
+    static constexpr float kExtraChallengeSeconds = 10;
+
     // Sets the game state's challenge values for upgrade row 0 to 3, or for all four from index 4 on.
     static void HurdleCalc(int index);
 };
