@@ -11,6 +11,7 @@ namespace tavern {
 namespace {
 
 constexpr Vec2 kCardSize{BeefUp::kCardPitch - BeefUp::kCardGap, 418};
+constexpr float kLargestCardZoom = 1.45f;
 constexpr float kSlideDistance = 300;
 // How far from the left edge the furthest card in reach comes to stand.
 constexpr float kLeadIn = 220;
@@ -24,6 +25,14 @@ void AddCard(BeefUp::Set& set, const BeefUpData& row) {
     set.cards.push_back(&BuildBeefUpCard(card, row));
     set.scroll->Cull(slot, card);
     set.scroll->SetLength(left + BeefUp::kCardPitch);
+}
+
+// The cards grow into the room that a tall screen or the raised panel leaves them.
+void FitCards(Node& row) {
+    const float room = row.parent()->Size().y - 2 * BeefUp::kCardGap;
+    const float zoom = std::clamp(room / kCardSize.y, 1.0f, kLargestCardZoom);
+    row.scale = {zoom, zoom};
+    row.anchorMax = Vec2{1, 1} / zoom;
 }
 
 void ScrollToFurthest(const BeefUp::Set& set) {
@@ -72,6 +81,8 @@ void BeefUp::LateUpdate() {
     node().anchorMin = panel->anchorMin;
     node().size = panel->size - Vec2{0, kTopBarHeight};
     node().position = panel->position + Vec2{0, kTopBarHeight / 2};
+    FitCards(gold.scroll->node());
+    FitCards(build.scroll->node());
 }
 
 void BeefUp::SelectTab(bool isBuild) {

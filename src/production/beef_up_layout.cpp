@@ -48,7 +48,8 @@ void BuildSet(BeefUp& self, Node& tabs, bool isBuild) {
     caption.amount->SetText(Tr(isBuild ? "BeefUp_Atk" : "BeefUp_Gold"));
     set.tab->icon = caption.icon;
     DataManager::BindBadge(isBuild ? Badge::upgradeBuild : Badge::upgradeGold, widgets::RedDot(tab));
-    set.scroll = &self.sheet->AddChild("Cards").Fill({.top = kCardsTop}).Add<ScrollView>(Axis::horizontal);
+    Node& shelf = self.sheet->AddChild("Shelf").Fill({.top = kCardsTop});
+    set.scroll = &shelf.AddChild("Cards").Fill().Pivot(anchor::topLeft).Add<ScrollView>(Axis::horizontal);
 }
 
 }  // namespace
