@@ -100,7 +100,7 @@ void BuildLogo(Node& hud) {
 
 // A hidden plate with a line or two of text, which is returned.
 Label& Banner(Node& plate, std::string_view text) {
-    widgets::Panel(plate.Hidden(), theme::kBar.WithAlpha(0.92f));
+    widgets::Panel(plate.Hidden(), theme::kBar.WithAlpha(0.92f)).SetOutline(2, theme::kLantern);
     plate.Add<PopIn>();
     return widgets::Text(plate.AddChild("Text").Fill({18, 6, 18, 6}), text,
                          {.color = theme::kLantern, .wrap = true});

@@ -20,7 +20,7 @@
 namespace tavern {
 namespace {
 
-constexpr double kLoadingSeconds = 1.3;
+constexpr double kLoadingSeconds = 1.1;
 constexpr float kLoginBarWidth = 248;
 constexpr double kPollSeconds = 0.1;
 constexpr double kDotSeconds = 0.4;

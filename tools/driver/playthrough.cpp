@@ -7,7 +7,7 @@
 namespace tavern {
 namespace {
 
-// An offline start takes thirteen.
+// An offline start takes about twelve.
 constexpr double kLongestTitleSeconds = 20;
 
 std::filesystem::path MakeTemporaryHome() {

@@ -31,8 +31,10 @@ public:
         for (const Canvas* canvas : Canvas::Shown()) {
             const Node& root = canvas->node();
             if (!IsShown(root)) continue;
-            _list.canvasScale = canvas->PixelsPerUnit();
-            _list.PushClip(canvas->Viewport());
+            // Art is measured in interface units, also on a world canvas, whose own unit is far larger.
+            const Rect viewport = canvas->Viewport();
+            _list.canvasScale = std::min(viewport.w / canvas->reference.x, viewport.h / canvas->reference.y);
+            _list.PushClip(viewport);
             PaintNode(root, {root.ToScreen(), root.LocalRect(), root.alpha}, false);
             _list.PopClip();
         }
