@@ -60,10 +60,8 @@ void BuyRow::OnUpgrade() {
     if (LevelsLeft() <= 0) return Refuse("Noti_FullLv");
     if (data.nowGold() < _upgrade) return Refuse("noti_NoHotteok");
 
-    // An offer that reaches past the highest level charges only for the levels that fit.
-    const int count = std::min(_currentUpgradeLv, LevelsLeft());
-    data.SetNowGold(data.nowGold() - (count < _currentUpgradeLv ? PriceOf(count) : _upgrade));
-    nowLv += count;
+    data.SetNowGold(data.nowGold() - _upgrade);
+    nowLv += _currentUpgradeLv;
     data.Lv(_type, dataName, nowLv);
     SetCurrentUpgradeCost();
     SetBtn(Mode());

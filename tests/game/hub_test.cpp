@@ -96,7 +96,7 @@ TEST_F(Hub, EveryControlIsWholeAndReachableAtEveryScreenShape) {
         Enter({}, {.settings = {"device.safe_top=40", "device.safe_bottom=30"}, .size = size});
         const Rect view = hub().screen.uiCanvas->Viewport();
         EXPECT_NEAR(view.w, std::min<float>(size.width, size.height / 1.333f), 1);
-        const Rect safe{view.x - 1, 40, view.w + 2, size.height - 40 - 30 * 0.6f};
+        const Rect safe{view.x - 1, 40, view.w + 2, size.height - 40 - 30 * 0.8f};
         for (const char* path : {"Tabs/Build", "Tabs/Shop", "Menu", "HurdleBtn", "GrowBtn", "AtkBooster"}) {
             const Rect rect = Find(path).ScreenRect();
             EXPECT_TRUE(Tappable(path) && safe.Contains(rect.Min()) && safe.Contains(rect.Max())) << path;

@@ -9,6 +9,7 @@
 #include "engine/problems.h"
 #include "engine/render/frame.h"
 #include "engine/render/picture_file.h"
+#include "tables/economy_tables.h"
 
 namespace tavern {
 namespace {
@@ -24,11 +25,22 @@ DateTime RealNow() {
     return DateTime::FromUnixSeconds(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
 }
 
+// Imported levels are merged into a map that has every row in table order, as any real save's has.
+template <class Row>
+void SeedLevels(SaveDocument& save, std::string_view key, int rowsOwned) {
+    if (save.Has(key)) return;
+    OrderedMap<int> levels;
+    for (const Row& row : Row::All()) levels[row.name] = row.Index < rowsOwned;
+    save.Set(key, levels);
+}
+
 void Import(SaveStore& store, std::string_view json) {
     try {
         const SaveDocument keys = SaveValue::FromJson(json);
         if (!std::holds_alternative<SaveValue::Map>(keys.Held())) throw SaveError("expected a JSON object");
         store.Load();
+        SeedLevels<BuildData>(store.Cache(), "buildLv", 1);
+        SeedLevels<GuardianData>(store.Cache(), "guardianLv", 2);
         store.Cache().Merge(keys);
         store.Flush();
     } catch (const SaveError& error) {
