@@ -4,7 +4,7 @@
 #include "flow/game_manager.h"
 #include "flow/popup_host.h"
 #include "state/data_manager.h"
-#include "widgets/motions.h"
+#include "widgets/gift_dot.h"
 
 namespace tavern {
 
@@ -37,9 +37,7 @@ ShopGatcha& BuildShopGatcha(Node& node) {
     Node& button = node.AddChild("Open").Box(20, 94, 220, 56);
     TextButton(button, Tr("Shop_GBtn"), Tone::selected, [&self] { self.OnTouch(); });
     self.notiIcon = &RedDot(button);
-    self.notiADIcon = &button.AddChild("GiftDot").Hidden().Pin(anchor::topRight, {14, -14}, {40, 40});
-    Picture(*self.notiADIcon, "ui/gift");
-    self.notiADIcon->Add<AnimJump>();
+    self.notiADIcon = &GiftDot(button);
     return self;
 }
 

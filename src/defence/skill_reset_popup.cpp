@@ -5,6 +5,7 @@
 #include "flow/game_manager.h"
 #include "flow/popup_host.h"
 #include "production/build_state.h"
+#include "services/btn_call_cash_popup.h"
 #include "state/data_manager.h"
 #include "widgets/motions.h"
 #include "widgets/readouts.h"
@@ -45,6 +46,7 @@ void SkillResetPopup::OnEnable() {
     _resetCash = PriceWith(data.skillResetCount);
     btn_cashAmount->SetText(std::to_string(_resetCash));
     countAmountText->SetText(fmt::format("{} / {}", data.skillResetCount, data.skillResetCountMax));
+    getJade->CheckBtn();
     CashRenewal();
     DataManager::cashRenewalEvent.Subscribe(WhileEnabled(), [this] { CashRenewal(); });
 }
@@ -59,8 +61,13 @@ bool SkillResetPopup::Pay() {
     const char* refusal = data.skillResetCount <= 0 ? "Noti_NoCount"
                           : !IsAnySkillBusy(data)   ? "Noti_AllSkillReset"
                                                     : nullptr;
-    if (refusal) GameManager::instance->Noti(Tr(refusal));
-    return !refusal && data.GetCash(-_resetCash);
+    if (refusal) {
+        GameManager::instance->Noti(Tr(refusal));
+        return false;
+    }
+    const bool isPaid = data.GetCash(-_resetCash);
+    if (!isPaid) getJade->SetBtn();
+    return isPaid;
 }
 
 void SkillResetPopup::OnTouch() {
@@ -85,7 +92,9 @@ void BuildSkillResetPopup(Node& host) {
     self.countAmountText = NameValueRow(body.AddChild("Count").Top(216, 50), Tr("Cash_AdCount")).value;
     self.contextText2 = &Text(body.AddChild("Tomorrow").Top(270, 46), {},
                               {.size = theme::kSmallSize, .color = theme::kWood, .wrap = true});
-    self.cashAmount = Pill(body.AddChild("Jade").Pin(anchor::top, {0, 324}, {160, 42}), "ui/jade").amount;
+    Node& balance = body.AddChild("Balance").Top(319, 52);
+    self.cashAmount = Pill(balance.AddChild("Jade").Sized({160, 42}), "ui/jade").amount;
+    self.getJade = &BuildBtnCallCashPopup(balance);
 
     TextButton(FooterSlot(body, "Cancel", 0, 2), Tr("Btn_Cancle"), Tone::plain,
                [] { SubPageHandler::instance->ClosePopup(); });

@@ -4,6 +4,8 @@
 
 namespace tavern {
 
+class BtnCallCashPopup;
+
 // Sells the end of every running skill and cool-down for jade, a few times a day and dearer each time.
 class SkillResetPopup : public Component {
 public:
@@ -16,6 +18,7 @@ public:
     Label* contextText2 = nullptr;
     Label* btn_cashAmount = nullptr;
     Label* cashAmount = nullptr;
+    BtnCallCashPopup* getJade = nullptr;
 
 private:
     void CashRenewal();

@@ -4,10 +4,16 @@
 
 namespace tavern {
 
-// PENDING
+// Says that a payment was refused for want of jade, and offers the day's gift on the spot. It lies over the
+// popup that asked, which stays open.
 class NoCashPopup : public Component {
 public:
-    void OnClose() {}
+    void OnEnable() override;
+    void OnClose();
+
+    Node* titleT = nullptr;
+    Node* cashT = nullptr;
+    Node* btnT = nullptr;
 };
 
 }  // namespace tavern

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/tween.h"
+#include "widgets/readouts.h"
+
+namespace tavern::widgets {
+
+// A bar that shows how far a level has come within its ten, for effects that double every ten levels.
+class TensGauge : public Component {
+public:
+    static TensGauge& On(Node& node);
+
+    // At once the first time, and moving from then on.
+    void Show(int level);
+
+private:
+    Tween FillTo(float from, float to, double seconds);
+
+    Gauge* _bar = nullptr;
+    std::optional<int> _tens;
+    Tween _motion;
+};
+
+}  // namespace tavern::widgets
