@@ -61,7 +61,7 @@ void GatchaHandEffect::CallEffect(std::function<void()> onLanded) {
 GatchaHandEffect& BuildGatchaHandEffect(Node& layer) {
     constexpr float kFit = 0.84f;
     constexpr Vec2 kTop{0, -kMapSize.y / 2};
-    constexpr Vec2 kHandSize{240, 320};
+    constexpr Vec2 kHandSize{240, 1300};
     constexpr Vec2 kFingertip{96 / kHandSize.x, 12 / kHandSize.y};
 
     Node& node = layer.AddChild("GatchaHand").Hidden().Fill();

@@ -27,8 +27,8 @@ void ShopGatcha::CheckNoti() {
 
 ShopGatcha& BuildShopGatcha(Node& node) {
     auto& self = node.Add<ShopGatcha>();
-    Card(node, Color::Hex(0x3f2d7d));
-    Picture(node.AddChild("Backdrop").Pin(anchor::right, {}, {618, kShopGatchaHeight}), "draw/tile_shop");
+    // On a wide screen only the calm stretch of sky grows.
+    Picture(node, "draw/tile_shop", Image::Fit::sliced).border = {.left = 30, .right = 340};
     Text(node.AddChild("Title").Box(22, 10, 330, 36), Tr("Shop_GMain"),
          {.size = 28, .color = theme::kLantern, .align = Align::start, .outline = true});
     Text(node.AddChild("Context").Box(22, 46, 310, 46), Tr("Shop_GContext"),

@@ -204,6 +204,22 @@ TEST_F(CardsTest, ACollectionLevelFillsTheGaugeAndPaysItsRewardOnce) {
     EXPECT_FALSE(Data().collectRewardB[1]);
 }
 
+TEST_F(CardsTest, TheShopTileLeadsToTheDrawOnceItIsUnlocked) {
+    StartWithJade({"U_A0130", "U_A0131"});
+    EXPECT_FALSE(Shown("Header/Cards"));
+    Press("Tabs/Shop");
+    Press("CardDraw/Open");
+    ExpectToast("Noti_NoOpenGatcha");
+    EXPECT_FALSE(Shown("CardDraw/Open/GiftDot"));
+
+    GameManager::instance->isBuildGatcha = true;
+    Tap("CardDraw/Open");
+    EXPECT_TRUE(Shown("GatchaCardGet"));
+    Back();
+    EXPECT_FALSE(Shown("GatchaMain"));
+    EXPECT_TRUE(Shown("CardDraw/Open/GiftDot"));
+}
+
 TEST_F(CardsTest, GradesComeAsOftenAsTheOddsPopupSays) {
     constexpr int kDraws = 100'000;
     StartWithJade();

@@ -61,9 +61,9 @@ def roller():
 
 def hand():
     return [big(136, 100, finger(), 2.1).replace(CREAM, SKIN),
-            path("M98 184 H206 Q232 250 226 330 H72 Q74 240 98 184Z", LANTERN, 4),
+            path("M98 184 H206 Q232 250 232 330 L254 1310 H24 L68 330 Q74 240 98 184Z", LANTERN, 4),
             path("M98 184 H206 Q214 204 217 220 H86 Q90 202 98 184Z", CREAM, 4),
-            line("M108 244 q-8 30 -8 60", shade(LANTERN), 4)]
+            line("M108 244 q-8 30 -8 60 M196 380 q10 70 6 150 M100 560 q-12 90 -8 190", shade(LANTERN), 4)]
 
 
 def burst(grade):
@@ -288,7 +288,7 @@ def draw():
     for folder, pictures in (("draw", card_draw), ("pond", pond()), ("rebirth", rebirth())):
         for name, picture in pictures.items():
             save_centred(f"{folder}/{name}", *picture)
-    save("draw/hand", 240, 320, at(-19, 0, hand()))
+    save("draw/hand", 240, 1300, at(-19, 0, hand()))
     save("draw/tile_build", WIDE, 240,
          draw_tile("#6b3a4f", "#e6924f",
                    [at(556, 214, hearth(), 0.7), at(556, 186, cauldron(), 0.7), at(488, 218, jar(), 0.7),
