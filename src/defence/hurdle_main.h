@@ -8,6 +8,14 @@
 
 namespace tavern {
 
+// What clearing the chosen stage pays.
+struct HurdleRewardView {
+    void Show() const;
+
+    Label* name = nullptr;
+    Label* amount = nullptr;
+};
+
 // The challenge page: it picks a stage, holds the tickets, and starts a run or clears a won stage again at
 // once. With no ticket left, a start takes one of the day's gift tickets.
 class HurdleMain : public Component, public IRewardAD {
@@ -26,8 +34,6 @@ public:
     void StartReward() override;
     // Brings the ticket row and the buttons' icons up to date; `isFirst` does so without motion.
     void TicketRenewal(bool isFirst);
-    // All that a finished run or a re-clear may have changed.
-    void Renewal();
 
     // The last run cleared the next stage, which the next showing celebrates.
     bool isVictory = false;
@@ -36,8 +42,7 @@ public:
     Node* stageT = nullptr;
     Label* stageNum = nullptr;
     Node* rewardT = nullptr;
-    Label* stageName = nullptr;
-    Label* stageReward = nullptr;
+    HurdleRewardView reward;
     Label* lifeText = nullptr;
     Label* atkText = nullptr;
     std::vector<Node*> tickets;

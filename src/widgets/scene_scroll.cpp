@@ -17,7 +17,7 @@ void AddBorder(Node& border) {
 
 }  // namespace
 
-Node& SceneScroll(Node& layer) {
+Node& SceneScroll(Node& layer, const char* emblem) {
     constexpr float kRodWidth = 56;
     constexpr float kBorder = 110;
     Node& scroll = layer.AddChild("SceneScroll").Fill();
@@ -27,7 +27,7 @@ Node& SceneScroll(Node& layer) {
     AddBorder(scroll.AddChild("Border").Bottom(0, kBorder));
     Panel(scroll.AddChild("Seal").Sized({280, 280}), theme::kLantern, Shape::kRound)
         .SetOutline(8, theme::kRose);
-    Picture(scroll.AddChild("Hotteok").Sized({200, 200}), "hotteok/Gold_00B");
+    Picture(scroll.AddChild("Emblem").Sized({200, 200}), emblem);
     for (const float side : {0.0f, 1.0f}) {
         Node& rod = scroll.AddChild("Rod").Fill({0, -10, -kRodWidth, -10});
         rod.anchorMin.x = rod.anchorMax.x = side;

@@ -11,7 +11,7 @@ namespace widgets {
 inline constexpr float kSceneScrollTravel = 1100;
 
 // A new child that covers `layer` while its x is 0.
-Node& SceneScroll(Node& layer);
+Node& SceneScroll(Node& layer, const char* emblem = "hotteok/Gold_00B");
 // Covers `layer` now, then slides away and is gone.
 void PlayOpeningScroll(Node& layer);
 
