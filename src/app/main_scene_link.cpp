@@ -1,6 +1,7 @@
 #include "app/main_scene_link.h"
 
 #include "cards/gatcha_btn.h"
+#include "cards/rebirth_popup.h"
 #include "defence/enemy_generator.h"
 #include "defence/result_anim.h"
 #include "engine/engine.h"
@@ -284,7 +285,7 @@ void MainSceneLink::OnSaveErrorPopup(const std::string& error) {
 }
 
 void MainSceneLink::StartRepairRebirth() {
-    // PENDING
+    Hub().screen.popups->Find("RebirthAD")->Get<RebirthAD>()->OnlyFixRebirthStart();
 }
 
 void MainSceneLink::LeavePowerSaving() {

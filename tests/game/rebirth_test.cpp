@@ -1,0 +1,197 @@
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "cards/rebirth_terms.h"
+#include "flow/popup_host.h"
+#include "game/game_fixture.h"
+#include "state/calculator.h"
+#include "state/data_manager.h"
+#include "state/gold_string_changer.h"
+#include "tables/economy_tables.h"
+#include "tables/table_store.h"
+#include "widgets/words.h"
+
+namespace tavern {
+namespace {
+
+using testing::HasSubstr;
+
+class RebirthTest : public GameTest {
+protected:
+    static constexpr double kHeld = 7;
+
+    RebirthTest() { TableStore::LoadShipped(); }
+
+    static DataManager& Data() { return *DataManager::instance; }
+    static int FirstDay() { return BaseData::Get("RebirthPossbleSt"); }
+    static const RebirthData& Row(std::string_view name) { return *RebirthData::GetEntity(name); }
+
+    // Nobody is strong enough to finish a day this late, so the offer stands still.
+    void OpenTab(int day, int rebirths = 0, std::string_view moreKeys = {}) {
+        StartMidGame({.save = fmt::format(R"({{"stageNum": {0}, "ach_bestStageNum": {0}, "nowCash": 40,
+                          "ach_rebirthCount": {1}, "nowRebirthPoint": {2}, "buildLv": {{"E001": 9}}{3}}})",
+                                          day, rebirths, kHeld, moreKeys),
+                      .hotteok = 1e9});
+        Press("Tabs/Rebirth");
+    }
+
+    void Press(std::string_view path) {
+        WaitFor(path);
+        Tap(path);
+    }
+
+    // Answers the lotus that the rebirth is worth.
+    double Confirm() {
+        const double offer = Data().GetRebirthPoint(false, false);
+        Press("Offer/Begin");
+        Press("Rebirth/Window/Body/Confirm");
+        Press("RebirthAD/Window/Body/Confirm");
+        WaitUntil([this] { return Shown("RebirthFX"); });
+        return std::ceil(offer) + std::ceil(offer / 5);
+    }
+
+    void WaitForNewLife() {
+        WaitUntil([this] { return Shown("RebirthCount"); });
+    }
+};
+
+TEST_F(RebirthTest, TheFirstRebirthGoesFromTheOfferToThePaidPoints) {
+    OpenTab(FirstDay(), 0, R"(, "shopLv": {"S004": 1}, "rebirthLv": {"R006": 2})");
+    Wait(0.1);
+    EXPECT_THAT(TextOf("Header/Offer/Points/Value"),
+                HasSubstr(GoldStringChanger::GetGoldString(Data().GetRebirthPoint(false, false))));
+    const double worth = Confirm();
+    Wait(1);
+    EXPECT_FALSE(Shown("RebirthFX/Skip"));
+    Back();
+    EXPECT_EQ(PageState(), "noneEscape");
+
+    WaitFor("Unlock/Window/Body/Confirm");
+    EXPECT_EQ(TextOf("Unlock/Window/Body/Name"), Tr("U_A0101"));
+    EXPECT_EQ(TextOf("RebirthCount/Count"), "1");
+    EXPECT_EQ(Data().buildLv["E001"], 0);
+    EXPECT_LT(Data().stageNum, 5);
+    EXPECT_LT(Data().nowGold(), BigAmount(Row("R006").Value));
+    EXPECT_EQ(Data().nowRebirthPoint, kHeld);
+
+    Tap("Unlock/Window/Body/Confirm");
+    EXPECT_GE(Data().nowGold(), BigAmount(2 * Row("R006").Value));
+    Press("RebirthCount/Get");
+    EXPECT_EQ(Data().nowRebirthPoint, kHeld + worth);
+    EXPECT_EQ(Data().ach_rebirthCount, 1);
+    EXPECT_GE(Data().nowCash, 40);
+    EXPECT_EQ(Data().rebirthLv["R006"], 2);
+    EXPECT_THAT(TextOf("Days/Before/Day"), HasSubstr(std::to_string(FirstDay())));
+}
+
+TEST_F(RebirthTest, IsRefusedBeforeItsDay) {
+    OpenTab(FirstDay() - 1);
+    Press("Offer/Begin");
+    Press("Rebirth/Window/Body/Confirm");
+    EXPECT_TRUE(Shown("NoReward"));
+    EXPECT_FALSE(Shown("RebirthAD"));
+}
+
+TEST_F(RebirthTest, AKillAtAnyPointNeitherLosesNorDoublesThePoints) {
+    OpenTab(FirstDay(), 3);
+    const double worth = Confirm();
+    Wait(3);
+    Kill();
+    WaitForTavern();
+    EXPECT_EQ(Data().buildLv["E001"], 9);
+    EXPECT_FALSE(Data().isRebirthStart);
+
+    Press("Tabs/Rebirth");
+    ASSERT_EQ(Confirm(), worth);
+    Wait(1);
+    Tap("RebirthFX/Skip");
+    WaitUntil([this] { return Shown("RebirthCount"); }, 3);
+    Kill();
+    WaitForNewLife();
+    EXPECT_EQ(Data().nowRebirthPoint, kHeld);
+
+    Press("RebirthCount/Get");
+    Kill();
+    WaitForTavern();
+    if (Data().isRebirthStart) Press("RebirthCount/Get");
+    PopupHandler::instance->OpenPopup("RebirthCount");
+    WaitUntil([this] { return Tappable("RebirthCount/Get") || Tappable("Unlock/Window/Body/Confirm"); });
+    if (Shown("Unlock")) Tap("Unlock/Window/Body/Confirm");
+    Press("RebirthCount/Get");
+    Restart();
+    WaitForTavern();
+    EXPECT_EQ(Data().nowRebirthPoint, kHeld + worth);
+    EXPECT_EQ(Data().ach_rebirthCount, 4);
+    EXPECT_FALSE(Data().isRebirthStart);
+}
+
+TEST_F(RebirthTest, EveryUpgradeIsPaidForAndTakesEffect) {
+    OpenTab(FirstDay(), 1, R"(, "guardianLv": {"G001": 1})");
+    Data().nowRebirthPoint = 1e9;
+    DataManager& data = Data();
+    const std::pair<std::string, std::function<double()>> effects[] = {
+        {"R000", [&] { return data.incGold.ToDouble(); }},
+        {"R001", [&] { return data.guardianAtk["G001"].ToDouble(); }},
+        {"R002", [&] { return data.rebirthEnemyWeekSub.ToDouble(); }},
+        {"R003", [&] { return data.rebirthEnemyWeekSub.ToDouble(); }},
+        {"R004", [&] { return data.rebirthCostSaleMulty; }},
+        {"R005", [&] { return data.rebirthEnemyWeekMulty; }},
+        {"R006", [&] { return data.rebrithGoldBonus.ToDouble(); }},
+        {"R007", [&] { return data.rebirthBeefUpBonus; }},
+        {"R008", [&] { return data.rebirthDaySkip; }},
+    };
+    for (const auto& [name, effect] : effects) {
+        SCOPED_TRACE(name);
+        const double before = effect();
+        const double held = data.nowRebirthPoint;
+        ScrollTo(name + "/Buy");
+        const std::string promised = TextOf(name + "/Effect/Next");
+        Tap(name + "/Buy");
+        EXPECT_GT(effect(), before);
+        EXPECT_EQ(data.nowRebirthPoint, held - RebirthUpgradeCost(Row(name), 0));
+        EXPECT_EQ(TextOf(name + "/Effect/Now"), promised);
+    }
+}
+
+TEST_F(RebirthTest, NothingIsSoldBeyondThePurseOrTheTopLevel) {
+    const int top = Row("R001").MaxLv;
+    OpenTab(FirstDay(), 1, fmt::format(R"(, "rebirthLv": {{"R000": 500, "R001": {}}})", top));
+    Press("R000/Buy");
+    EXPECT_EQ(Data().rebirthLv["R000"], 500);
+    Data().nowRebirthPoint = 1e12;
+    ScrollTo("R001/Buy");
+    Tap("R001/Buy");
+    EXPECT_EQ(Data().rebirthLv["R001"], top);
+    EXPECT_EQ(Data().nowRebirthPoint, 1e12);
+}
+
+TEST_F(RebirthTest, HighLevelsCostMoreAndEveryTenthDoubles) {
+    OpenTab(1);
+    const RebirthData& row = Row("R000");
+    for (const auto& [level, factor] : {std::pair{999, 1.0}, {1000, 1.25}, {3249, 1.75}, {4750, 3.5}}) {
+        EXPECT_EQ(RebirthUpgradeCost(row, level),
+                  factor * Calculator::GetRebirthPoint(row.UpgradeBase, level + 1, Data().rebirthIncrease));
+    }
+    EXPECT_EQ(RebirthEffectNumber(row, 9), GoldStringChanger::GetGoldString(100.0 + 9 * row.Value));
+    EXPECT_EQ(RebirthEffectNumber(row, 10), GoldStringChanger::GetGoldString(200.0 + 20 * row.Value));
+}
+
+TEST_F(RebirthTest, TheDetailPopupDescribesEveryRebirthAndShopRow) {
+    OpenTab(1);
+    Press("R000/Info");
+    EXPECT_THAT(TextOf("RebirthInfo/Window/Body/Context"), HasSubstr(RebirthEffectNumber(Row("R000"), 1)));
+
+    const auto check = [this](const TableRow& row) {
+        Back();
+        EndPopupHandler::instance->dataName = row.name;
+        EndPopupHandler::instance->OpenPopup("RebirthInfo");
+        EXPECT_THAT(TextOf("RebirthInfo/Window/Body/Context"), testing::ContainsRegex("^[^{]*[0-9][^{]*$"));
+        EXPECT_EQ(Shown("RebirthInfo/Window/Body/Level"), row.name != "S000" && row.name != "S001");
+    };
+    for (const auto& row : RebirthData::All()) check(row);
+    for (const auto& row : ShopData::All()) check(row);
+}
+
+}  // namespace
+}  // namespace tavern
