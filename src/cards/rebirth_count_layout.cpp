@@ -41,8 +41,9 @@ void BuildPoints(RebirthCountPopup& self, Node& root) {
 }
 
 void BuildUnlockPanel(RebirthCountPopup& self, Node& root) {
-    auto popup = Popup(root, "Unlock",
-                       {.title = "Rs_AddPopup", .height = 630, .closeButton = false, .popsIn = false, .dim = true});
+    auto popup =
+        Popup(root, "Unlock",
+              {.title = "Rs_AddPopup", .height = 630, .closeButton = false, .popsIn = false, .dim = true});
     popup.window.Add<PopIn>(0.2f, 0.45f);
     self.unlockUpgrade = &popup.node;
     Node& body = popup.body;

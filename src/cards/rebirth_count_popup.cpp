@@ -57,7 +57,8 @@ Tween RebirthCountPopup::Celebrate() {
         .Join(tween::Fade(*image, 1, 0.5).From(0))
         .AppendCallback([&count] { count.visible = true; })
         .Append(tween::Scale(count, 1, 0.55).From(3).SetEase(Ease::outCubic))
-        .AppendCallback([this] { rebirthCount->SetText(ToText(DataManager::instance->ach_rebirthCount + 1)); })
+        .AppendCallback(
+            [this] { rebirthCount->SetText(ToText(DataManager::instance->ach_rebirthCount + 1)); })
         .Append(settle(0.9f, 0.25))
         .AppendCallback([this] {
             particle->Play();

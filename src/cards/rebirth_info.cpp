@@ -42,7 +42,8 @@ std::string ShopText(const ShopData& row) {
     }
     if (row.name == "S007") return RangeText(row, TimeRange(first, last));
     const bool isBooster = row.name == "S002" || row.name == "S003";
-    return RangeText(row, {ToText(first), ToText(last * (isBooster ? DataManager::BoosterLvCalc(row.MaxLv) : 1))});
+    return RangeText(row,
+                     {ToText(first), ToText(last * (isBooster ? DataManager::BoosterLvCalc(row.MaxLv) : 1))});
 }
 
 }  // namespace
@@ -64,7 +65,8 @@ void RebirthInfo::OnEnable() {
 
 void RebirthInfo::SetData(const RebirthData& row) const {
     _view.ShowLevel(DataManager::instance->Lv(DataType::rebirth, row.name), row.MaxLv);
-    _view.contextText->SetText(RangeText(row, {RebirthEffectNumber(row, 1), RebirthEffectNumber(row, row.MaxLv)}));
+    _view.contextText->SetText(
+        RangeText(row, {RebirthEffectNumber(row, 1), RebirthEffectNumber(row, row.MaxLv)}));
 }
 
 void RebirthInfo::SetData(const ShopData& row) const {

@@ -81,7 +81,8 @@ void BuildUpgradeRow(Node& node, const RebirthData& data) {
                                    .currency = "ui/lotus",
                                    .onBuy = [&self] { self.OnUpgrade(); },
                                    .onInfo = [&self] { self.CallInfo(); }});
-    if (IsDoublingRow(data)) self.baseGauge = &Bar(node.Find("Effect")->AddChild("Tens").Bottom(-4, 8, 10, 10));
+    if (IsDoublingRow(data))
+        self.baseGauge = &Bar(node.Find("Effect")->AddChild("Tens").Bottom(-4, 8, 10, 10));
 }
 
 RebirthState& BuildTab(Node& page) {
@@ -147,7 +148,8 @@ void BuildOfferPage(Node& host, Node& tabDot) {
     TextButton(FooterSlot(body, "Cancel", 0, 2), Tr("Btn_Close"), Tone::plain,
                [&host] { host.Get<PopupOwner>()->ClosePopup(); });
     Node& button = FooterSlot(body, "Confirm", 1, 2);
-    self.btnRebirth = &TextButton(button, Tr("RP_BtnRebirth"), Tone::selected, [&self] { self.RebirthStart(); });
+    self.btnRebirth =
+        &TextButton(button, Tr("RP_BtnRebirth"), Tone::selected, [&self] { self.RebirthStart(); });
     self.beforeRebirthText = &Text(self.btnRebirth->face->AddChild("StartDay").Bottom(1, 24, 8, 8), {},
                                    {.size = 17, .color = theme::kLantern, .outline = true});
     self.baseNoti = &tabDot;
@@ -170,7 +172,8 @@ RebirthAD& BuildConfirmation(Node& host) {
                                     {.size = 36, .color = theme::kLantern})
                           .amount;
     Paragraph(body.AddChild("Context").Top(304, 96), Tr("RAP_Context"));
-    TextButton(FooterSlot(body, "Confirm"), Tr("RAP_RebirthAd"), Tone::selected, [&self] { self.OnAdRebirth(); });
+    TextButton(FooterSlot(body, "Confirm"), Tr("RAP_RebirthAd"), Tone::selected,
+               [&self] { self.OnAdRebirth(); });
     return self;
 }
 

@@ -24,7 +24,8 @@ Kind KindOf(const RebirthData& row) {
 
 double BaseCost(const RebirthData& row, int level) {
     const DataManager& data = *DataManager::instance;
-    if (IsDoublingRow(row)) return Calculator::GetRebirthPoint(row.UpgradeBase, level + 1, data.rebirthIncrease);
+    if (IsDoublingRow(row))
+        return Calculator::GetRebirthPoint(row.UpgradeBase, level + 1, data.rebirthIncrease);
     const int step = row.UpgradeBase + row.UpgradeIncrese * level;
     if (KindOf(row) == Kind::cut) return step;
     // The others cost what a rebirth on a certain day gives, two near misses being rounded off.
@@ -58,7 +59,8 @@ std::string RebirthEffectNumber(const RebirthData& row, int level) {
         case Kind::enhancement: return ToText(gain + 100);
         case Kind::daySkip: return ToText(gain * 0.1);
         case Kind::startGold:
-            return level == 0 ? "0" : GoldStringChanger::GetGoldString(Calculator::Pow(2, level - 1) * row.Value);
+            return level == 0 ? "0"
+                              : GoldStringChanger::GetGoldString(Calculator::Pow(2, level - 1) * row.Value);
         case Kind::setBack: break;
     }
     return level == 0 ? "0" : EnemyGenerator::instance->GetCurrentSub(gain - row.Value);

@@ -68,7 +68,8 @@ void RebirthUpgrade::GaugeDraw() {
         _gaugeMotion.Append(slide(baseGauge->value(), GaugeShare(), 0.2).SetEase(Ease::outBack))
             .Join(tween::Tint(*baseGauge->fill, theme::kIncome, 0.2).From(kGaugeFlash).SetEase(Ease::inSine));
     } else {
-        _gaugeMotion.Append(slide(baseGauge->value(), 1, 0.3).SetEase(Ease::outBack)).Append(slide(1, 0, 0.05));
+        _gaugeMotion.Append(slide(baseGauge->value(), 1, 0.3).SetEase(Ease::outBack))
+            .Append(slide(1, 0, 0.05));
         widgets::PlayUi("Progress");
     }
 }
