@@ -10,8 +10,8 @@ inline constexpr int kLaneCount = 9;
 inline constexpr int kBossLane = 5;
 // Just outside the widest screen.
 inline constexpr float kSpawnX = 775;
-// The staff leave a guest alone until it has come this far, which is in view on every screen.
-inline constexpr float kAttackAreaEdge = 600;
+// The staff leave a guest alone until it has come this far, which is clear of the side buttons.
+inline constexpr float kAttackAreaEdge = 530;
 
 // Lane 1 is the farthest.
 constexpr float LaneY(int lane) {
@@ -21,11 +21,6 @@ constexpr float LaneY(int lane) {
 // The wall's face on the guests' side; it slants towards the viewer.
 constexpr float WallX(float y) {
     return 338 - (y - 240) * 0.21f;
-}
-
-// The x of a place given in world units from the middle of the screen.
-constexpr float FromWorldX(float x) {
-    return kFieldSize.x / 2 + x * kUnitsPerWorld;
 }
 
 }  // namespace tavern::field

@@ -23,7 +23,7 @@ constexpr float kRange = 10 * kUnitsPerWorld;
 constexpr float kFlightSecondsPerUnit = 0.13f / kUnitsPerWorld;
 constexpr float kArcPerUnit = 0.2f;
 // A guest this far out is still walking, so the throw is aimed ahead of it.
-constexpr float kLeadFromX = field::FromWorldX(2);
+constexpr float kLeadFromX = field::kAttackAreaEdge - 80;
 constexpr float kLead = 0.4f * kUnitsPerWorld;
 constexpr float kOvershoot = 0.08f * kUnitsPerWorld;
 

@@ -1,5 +1,7 @@
 #include "defence/hit_effects.h"
 
+#include <algorithm>
+
 #include "flow/main_screen.h"
 #include "tables/economy_tables.h"
 #include "widgets/basics.h"
@@ -10,8 +12,8 @@ namespace {
 constexpr float kNumberHeight = 0.7f * kUnitsPerWorld;
 constexpr float kBossNumberHeight = 1.1f * kUnitsPerWorld;
 constexpr float kNumberRise = 0.3f * kUnitsPerWorld;
-// Numbers that follow each other over one guest start a little apart.
-constexpr std::array<Vec2, 3> kNumberFan{{{0, 0}, {-26, -20}, {-8, 20}}};
+// Numbers that follow each other over one guest are spread out, so that each can be read.
+constexpr std::array<Vec2, 8> kNumberFan{{{0, 0}, {-72, -12}, {-4, -48}, {-78, 26}, {-10, -24}, {-84, -58}, {-2, -72}, {-76, -36}}};
 constexpr Vec2 kMouth{-10, -40};
 
 // After the food of the first twelve staff members.
@@ -64,7 +66,7 @@ void Burst(ParticleSystem& system, Color tint, Vec2 place) {
 void DamageText::Awake() {
     Node& number = node().AddChild("Number");
     number.visible = false;
-    _selfText = &widgets::Text(number, {}, {.size = 24, .color = theme::kLantern, .outline = true});
+    _selfText = &widgets::Text(number, {}, {.size = 22, .color = theme::kLantern, .outline = true});
     _move = tween::Sequence(*this)
                 .Append(tween::Scale(number, 0.9f, 0.1).StartAt(1.3f).SetEase(Ease::inQuad))
                 .Append(tween::Scale(number, 1, 0.05).SetEase(Ease::inOutQuad))
@@ -99,6 +101,7 @@ void HitEffects::Play(int index, Vec2 pos, std::string_view chaName, bool isBoss
     Burst(*slot.ring, tint.WithAlpha(0.6f), pos + kMouth);
     Burst(*slot.stars, tint.WithAlpha(0.6f), pos + kMouth);
 
+    if (std::ranges::none_of(_damageText, &DamageText::IsShown)) _damageCount = 0;
     _damageText[_damageCount]->Anim(isBoss, damage, pos + kNumberFan[_damageCount % kNumberFan.size()]);
     _damageCount = (_damageCount + 1) % _damageText.size();
 }

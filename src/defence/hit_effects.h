@@ -14,6 +14,7 @@ class DamageText : public Component {
 public:
     void Awake() override;
     void Anim(bool isBoss, std::string_view damage, Vec2 pos);
+    bool IsShown() const { return _move.IsPlaying(); }
 
 private:
     Label* _selfText = nullptr;
@@ -37,7 +38,7 @@ private:
     // From a plain hit to a great overkill.
     std::array<Slot, 3> _slots{};
     // Few enough to be read when a full house throws in fever.
-    std::array<DamageText*, 12> _damageText{};
+    std::array<DamageText*, 8> _damageText{};
     size_t _damageCount = 0;
 };
 

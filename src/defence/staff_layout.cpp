@@ -52,7 +52,7 @@ void BuildFigure(ChaDefence& self, const Post& post) {
     if (post.ridesCloud) self.figure->Add<Bob>(4, 1 + post.feet.x / 400);
 
     self.aura =
-        &self.figure->AddChild("Aura").Hidden().Sized(Vec2{170, 200} * post.scale).At({0, -90 * post.scale});
+        &self.figure->AddChild("Aura").Hidden().Sized(Vec2{136, 160} * post.scale).At({0, -76 * post.scale});
     widgets::Picture(*self.aura, "battle/aura");
     self.aura->Add<Pulse>(1.12f, 0.22f);
 

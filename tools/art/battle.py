@@ -42,7 +42,7 @@ def fever():
 def aura():
     outline = "M50 116 C-6 116 0 66 14 40 L22 56 C22 36 30 24 36 12 L44 30 L54 2 C62 20 66 30 68 38 L78 20 " \
               "C104 60 108 116 50 116Z"
-    return [path(outline, FLAME, 0, 0.55), group(path(outline, LANTERN, 0, 0.8), x=10, y=23, scale=0.8)]
+    return [path(outline, LANTERN, 0, 0.5), group(path(outline, CREAM, 0, 0.55), x=10, y=23, scale=0.8)]
 
 
 def draw():

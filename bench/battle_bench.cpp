@@ -1,0 +1,65 @@
+#include <benchmark/benchmark.h>
+
+#include "defence/enemy_generator.h"
+#include "driver/mid_game.h"
+#include "driver/playthrough.h"
+#include "engine/render/frame.h"
+#include "flow/fever_meter.h"
+#include "flow/game_manager.h"
+#include "state/data_manager.h"
+#include "tables/economy_tables.h"
+
+namespace tavern {
+namespace {
+
+constexpr int kDay = 201;
+constexpr double kWarmUpSeconds = 60;
+
+// All the staff at fever x4, just too weak to keep the largest wave from piling up. Days pass, but always
+// into the same one.
+void StepBusiestBattle(Playthrough& game) {
+    DataManager::instance->stageNum = kDay;
+    game.Step();
+}
+
+void StartBusiestBattle(Playthrough& game) {
+    game.Start({.save = MidGameSave({.save = R"({"stageNum": 201, "ach_bestStageNum": 500})"})});
+    game.WaitUntil([] { return DataManager::instance && DataManager::instance->isSetOn; }, kWarmUpSeconds);
+
+    DataManager& data = *DataManager::instance;
+    for (const GuardianData& row : GuardianData::All().subspan(1)) {
+        data.guardianLv[row.name] = 1;
+        data.guardianAtk[row.name] = EnemyGenerator::instance->allEnemyHp / 16;
+    }
+    DataManager::UpgradeGuardianEvent(kAllRows);
+    GameManager::instance->StopFeverTimer();
+    GameManager::instance->feverMeter->SetState(3);
+    for (int i = 0; i < kWarmUpSeconds * Driver::kFramesPerSecond; ++i) StepBusiestBattle(game);
+}
+
+// `newNodes` counts the guests, projectiles and numbers made after the pools are warm.
+void BusiestBattleStep(benchmark::State& state) {
+    Playthrough game;
+    StartBusiestBattle(game);
+    const int nodes = game.Stats().nodes;
+    for (auto _ : state) StepBusiestBattle(game);
+    state.counters["newNodes"] = game.Stats().nodes - nodes;
+}
+BENCHMARK(BusiestBattleStep)->Unit(benchmark::kMicrosecond)->Iterations(3600);
+
+// `drawCalls` is the most that any frame of the whole screen took.
+void BusiestBattleStepAndDraw(benchmark::State& state) {
+    Playthrough game;
+    StartBusiestBattle(game);
+    int most = 0;
+    for (auto _ : state) {
+        StepBusiestBattle(game);
+        DrawFrame();
+        most = std::max(most, LastFrameDrawCalls());
+    }
+    state.counters["drawCalls"] = most;
+}
+BENCHMARK(BusiestBattleStepAndDraw)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+}  // namespace
+}  // namespace tavern

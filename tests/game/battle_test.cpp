@@ -1,0 +1,239 @@
+#include <fmt/format.h>
+
+#include <set>
+
+#include "app/game.h"
+#include "defence/enemy.h"
+#include "defence/enemy_generator.h"
+#include "flow/fever_meter.h"
+#include "flow/game_manager.h"
+#include "game/game_fixture.h"
+#include "state/data_manager.h"
+#include "tables/economy_tables.h"
+#include "tables/text_manager.h"
+
+namespace tavern {
+namespace {
+
+using State = Enemy::SelfState;
+
+GameManager& Hub() {
+    return *GameManager::instance;
+}
+
+DataManager& Data() {
+    return *DataManager::instance;
+}
+
+EnemyGenerator& Waves() {
+    return *EnemyGenerator::instance;
+}
+
+class BattleTest : public GameTest {
+protected:
+    void StartDay(int day, std::vector<std::string> without = {}, GameSetup setup = {}) {
+        StartMidGame({.save = fmt::format(R"({{"stageNum": {0}, "ach_bestStageNum": {0}}})", day),
+                      .without = std::move(without)},
+                     std::move(setup));
+    }
+
+    // Gives them a serving power of so many of today's appetites, whatever the tables say.
+    static void Hire(const std::string& row, double appetites) {
+        Data().guardianLv[row] = 1;
+        Data().guardianAtk[row] = Waves().allEnemyHp * appetites;
+        DataManager::UpgradeGuardianEvent(row);
+    }
+
+    void WaitForWholeWave() {
+        WaitUntil([] { return std::ssize(Waves().enemyList()) == Data().enemyCount; });
+    }
+
+    static void ServeFirst() { Waves().enemyList().front()->Damaged(Waves().allEnemyHp * 1000, "G001"); }
+};
+
+const std::vector<std::string> kFeverUpgrades{"U_A0013", "U_A0023", "U_A0024"};
+
+TEST_F(BattleTest, DaysClearByThemselvesPastBothBossesAndRecordsPayJade) {
+    StartDay(1, kFeverUpgrades);
+    const int jade = Data().nowCash;
+    for (int day = 1; day <= 10; ++day) {
+        SCOPED_TRACE(day);
+        Hire("G001", 10);
+        const BigAmount gold = Data().nowGold();
+        bool sawBoss = false;
+        WaitUntil([&] {
+            sawBoss |= std::ranges::any_of(Waves().enemyList(), &Enemy::isBoss);
+            return Hub().clearProceeding;
+        });
+        EXPECT_NEAR((Hub().nowRealHp / Hub().maxHp).ToDouble(), 1, 1e-9);
+        WaitUntil([&] { return Data().stageNum == day + 1; });
+
+        const bool isBossDay = day % 5 == 0;
+        EXPECT_EQ(sawBoss, isBossDay);
+        EXPECT_TRUE(Shown(isBossDay ? "Results/VictoryBoss" : "Results/Victory"));
+        Wait(2);
+        EXPECT_EQ(Shown("Results/NewRecord"), isBossDay);
+        EXPECT_EQ(TextOf("Stage/Day"), fmt::format("Day {}", day + 1));
+        Wait(2.5);
+        EXPECT_EQ(Data().nowCash, jade + day / 5);
+        EXPECT_GT(Data().nowGold(), gold);
+    }
+}
+
+TEST_F(BattleTest, ABossDayShortOfTheRecordCountsTheDaysLeft) {
+    StartMidGame({.save = R"({"stageNum": 45, "ach_bestStageNum": 50, "enemyCount": 1})"});
+    ASSERT_TRUE(Waves().enemyList().front()->isBoss());
+    EXPECT_EQ(Hub().maxHp, Waves().allEnemyHp * BaseData::Get("SubBossHp"));
+    ServeFirst();
+    WaitUntil([&] { return Shown("DaysBehind"); });
+    EXPECT_EQ(TextOf("DaysBehind/Days"), "D-5");
+}
+
+TEST_F(BattleTest, AHalfServedWaveResumesAfterARestart) {
+    StartDay(12);
+    WaitForWholeWave();
+    const int left = Data().enemyCount - 3;
+    for (int i = 0; i < 3; ++i) ServeFirst();
+
+    Restart();
+    WaitForTavern();
+    EXPECT_EQ(Data().stageNum, 12);
+    EXPECT_EQ(TextOf("GuestsLeft"), std::to_string(left));
+    EXPECT_EQ(Hub().maxHp, Waves().allEnemyHp * left);
+}
+
+TEST_F(BattleTest, GuestsQueueAtTheWallAndMoveUpWhenOneIsServed) {
+    StartDay(201);
+    WaitForWholeWave();
+    Wait(8);
+    std::set<int> lanes;
+    for (const Enemy* guest : Waves().enemyList()) {
+        if (guest->state() == State::Wall) {
+            EXPECT_TRUE(lanes.insert(guest->lane()).second);
+        } else {
+            EXPECT_EQ(guest->state(), State::Stop);
+        }
+    }
+
+    const auto first = [](State state, int lane) {
+        return *std::ranges::find_if(Waves().enemyList(), [=](const Enemy* guest) {
+            return guest->state() == state && (lane == 0 || guest->lane() == lane);
+        });
+    };
+    const int lane = first(State::Stop, 0)->lane();
+    first(State::Wall, lane)->Damaged(Waves().allEnemyHp, "G001");
+    Wait(1.5);
+    EXPECT_EQ(std::ranges::count_if(Waves().enemyList(), [lane](const Enemy* guest) {
+        return guest->lane() == lane && guest->state() == State::Wall;
+    }), 1);
+}
+
+TEST_F(BattleTest, FeverClimbsToFourTimesAndFallsBack) {
+    StartDay(201);
+    Data().isOffIngameEffect = true;
+    std::vector<float> speeds;
+    DataManager::feverSpeedChangeEvent.Subscribe(Hub(), [&speeds] { speeds.push_back(Data().feverSpeed); });
+
+    Hire("G001", 1e6);
+    WaitUntil([&] { return Shown("FeverOn"); });
+    WaitUntil([] { return Hub().feverState == 3; });
+    EXPECT_EQ(TextOf("Fever/Speed"), "Speed x4");
+
+    Hire("G001", 1e-6);
+    WaitUntil([&] { return Shown("FeverOff"); });
+    EXPECT_THAT(speeds, testing::ElementsAre(2, 3, 4, 3, 2, 1));
+}
+
+TEST_F(BattleTest, FeverStopsAtTheGradeThatIsOwned) {
+    StartDay(201, {"U_A0023", "U_A0024"});
+    Hire("G001", 1e6);
+    WaitUntil([] { return Hub().feverState == 1; });
+    Wait(15);
+    EXPECT_EQ(Data().feverSpeed, 2);
+    EXPECT_LT(Hub().feverPoint, kFeverGrades[2]);
+}
+
+TEST_F(BattleTest, EveryoneClearsAWaveAloneAtEverySpeedAndFrameRate) {
+    StartDay(1, kFeverUpgrades);
+    Hub().StopFeverTimer();
+    // The nearest, the twins, the farthest and the one who lobs.
+    for (const std::string row : {"G001", "G007", "G008", "G018"}) {
+        for (int state = 0; state < 4; ++state) {
+            for (const int framesASecond : {45, 60}) {
+                SCOPED_TRACE(fmt::format("{} at x{} and {} frames", row, state + 1, framesASecond));
+                Data().stageNum = 1;
+                Data().enemyCount = 2;
+                Waves().Reset();
+                Hub().feverMeter->SetState(state);
+                Hire(row, 0.5);
+                const int frames = framesASecond * (BaseData::Get("StageTime") + 12) / (state + 1);
+                for (int i = 0; i < frames && Data().stageNum == 1; ++i) game().Step(1.0 / framesASecond);
+                ASSERT_EQ(Data().stageNum, 2);
+            }
+        }
+        Data().guardianAtk[row] = 0;
+    }
+}
+
+TEST_F(BattleTest, AThrowerQuickerThanTheWindUpStillThrows) {
+    StartDay(1);
+    Hire("G002", 0.1);
+    Data().guardianSpeed["G002"] = 0.04f;
+    WaitUntil([] { return Data().stageNum == 2; });
+}
+
+TEST_F(BattleTest, ADayClearedAsAChallengeBeginsCountsAndIsCelebratedAfterIt) {
+    StartMidGame({.save = R"({"stageNum": 4, "enemyCount": 1})"});
+    ServeFirst();
+    Hub().isHurdle = true;
+    Waves().Reset();
+    const Enemy* firstOfTheNight = Waves().enemyList().front();
+    Wait(1);
+    EXPECT_EQ(Data().stageNum, 5);
+    EXPECT_FALSE(Hub().clearProceeding);
+    EXPECT_FALSE(Shown("Results/Victory"));
+    EXPECT_EQ(Waves().enemyList().front(), firstOfTheNight);
+    EXPECT_GT(Waves().enemyList().size(), 1u);
+
+    Hub().isHurdle = false;
+    Wait(0.1);
+    EXPECT_TRUE(Shown("Results/Victory"));
+}
+
+TEST_F(BattleTest, OnlyThoseHiredSpeakAndTheirLinesFit) {
+    StartDay(1);
+    std::set<std::string> allowed;
+    for (const SpeechText& line : SpeechText::All()) {
+        if (line.name == "G001" || line.name == "Enemy") allowed.insert(TextManager::instance->Speech(line.Index));
+    }
+    for (int i = 0; i < 8; ++i) {
+        WaitUntil([&] { return Shown("Speech/Bubble"); });
+        const Label& text = *Find("Balloon/Text").Get<Label>();
+        EXPECT_THAT(allowed, testing::Contains(text.Text()));
+        EXPECT_FALSE(text.Overflows());
+        WaitUntil([&] { return !Shown("Speech/Bubble"); });
+    }
+}
+
+TEST_F(BattleTest, TheFieldMeetsThePanelOnEveryScreenAndAfterACameraMove) {
+    StartDay(1);
+    const auto gap = [] {
+        const Vec2 fieldBottom = Hub().screen.actors->ToScreen().Apply({kFieldSize.x / 2, kFieldSize.y});
+        const Rect panel = Hub().screen.panel->ScreenRect();
+        return (fieldBottom - Vec2{panel.Center().x, panel.y}).Length();
+    };
+    for (const Vec2 size : {Vec2{640, 1136}, Vec2{540, 1260}, Vec2{768, 1024}, Vec2{1600, 900}}) {
+        SCOPED_TRACE(size.x);
+        game().engine().SetScreen({.size = size});
+        Wait(0.4);
+        EXPECT_LT(gap(), 2);
+        Hub().StartCameraMotion(1, 1.3f);
+        Wait(0.6);
+        EXPECT_GT(gap(), 50);
+        Wait(1);
+        EXPECT_LT(gap(), 2);
+    }
+}
+
+}  // namespace
+}  // namespace tavern
