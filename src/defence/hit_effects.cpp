@@ -13,7 +13,10 @@ constexpr float kNumberHeight = 0.7f * kUnitsPerWorld;
 constexpr float kBossNumberHeight = 1.1f * kUnitsPerWorld;
 constexpr float kNumberRise = 0.3f * kUnitsPerWorld;
 // Numbers that follow each other over one guest are spread out, so that each can be read.
-constexpr std::array<Vec2, 8> kNumberFan{{{0, 0}, {-72, -12}, {-4, -48}, {-78, 26}, {-10, -24}, {-84, -58}, {-2, -72}, {-76, -36}}};
+constexpr std::array<Vec2, 8> kNumberFan{
+    {{0, 0}, {-72, -12}, {-4, -48}, {-78, 26}, {-10, -24}, {-84, -58}, {-2, -72}, {-76, -36}}};
+// Near the wall they spread the other way, clear of the staff.
+constexpr float kFanTurnsAtX = 450;
 constexpr Vec2 kMouth{-10, -40};
 
 // After the food of the first twelve staff members.
@@ -102,7 +105,9 @@ void HitEffects::Play(int index, Vec2 pos, std::string_view chaName, bool isBoss
     Burst(*slot.stars, tint.WithAlpha(0.6f), pos + kMouth);
 
     if (std::ranges::none_of(_damageText, &DamageText::IsShown)) _damageCount = 0;
-    _damageText[_damageCount]->Anim(isBoss, damage, pos + kNumberFan[_damageCount % kNumberFan.size()]);
+    const Vec2 side{pos.x < kFanTurnsAtX ? -1 : 1, 1};
+    _damageText[_damageCount]->Anim(isBoss, damage,
+                                    pos + kNumberFan[_damageCount % kNumberFan.size()] * side);
     _damageCount = (_damageCount + 1) % _damageText.size();
 }
 

@@ -5,10 +5,12 @@
 #include "app/game.h"
 #include "defence/enemy.h"
 #include "defence/enemy_generator.h"
+#include "engine/text/label.h"
 #include "flow/fever_meter.h"
 #include "flow/game_manager.h"
 #include "game/game_fixture.h"
 #include "state/data_manager.h"
+#include "tables/content_tables.h"
 #include "tables/economy_tables.h"
 #include "tables/text_manager.h"
 
@@ -123,9 +125,11 @@ TEST_F(BattleTest, GuestsQueueAtTheWallAndMoveUpWhenOneIsServed) {
     const int lane = first(State::Stop, 0)->lane();
     first(State::Wall, lane)->Damaged(Waves().allEnemyHp, "G001");
     Wait(1.5);
-    EXPECT_EQ(std::ranges::count_if(Waves().enemyList(), [lane](const Enemy* guest) {
-        return guest->lane() == lane && guest->state() == State::Wall;
-    }), 1);
+    EXPECT_EQ(std::ranges::count_if(Waves().enemyList(),
+                                    [lane](const Enemy* guest) {
+                                        return guest->lane() == lane && guest->state() == State::Wall;
+                                    }),
+              1);
 }
 
 TEST_F(BattleTest, FeverClimbsToFourTimesAndFallsBack) {
@@ -204,7 +208,8 @@ TEST_F(BattleTest, OnlyThoseHiredSpeakAndTheirLinesFit) {
     StartDay(1);
     std::set<std::string> allowed;
     for (const SpeechText& line : SpeechText::All()) {
-        if (line.name == "G001" || line.name == "Enemy") allowed.insert(TextManager::instance->Speech(line.Index));
+        if (line.name == "G001" || line.name == "Enemy")
+            allowed.insert(TextManager::instance->Speech(line.Index));
     }
     for (int i = 0; i < 8; ++i) {
         WaitUntil([&] { return Shown("Speech/Bubble"); });
