@@ -54,7 +54,8 @@ void BuildPackRow(Node& node, const ShopData& data) {
     const RowParts parts = ListRow(node, "Buy", 96);
     parts.name.SetText(Tr(data.name + "_Name"));
 
-    Node& info = parts.picture.AddChild("Info").Fill();
+    Node& info = parts.picture;
+    info.name = "Info";
     Tappable(info, [&self] { self.CallInfo(); });
     self.thmBase = &Picture(info, "icon/" + data.name);
     Picture(info.AddChild("Mark").Pin(anchor::topLeft, {-5, -5}, {28, 28}), "ui/info");

@@ -103,6 +103,17 @@ TEST_F(ShopTest, AFullRowAndAnUnlearnedSkillAreRefused) {
     EXPECT_TRUE(Shown("ShopConfirm"));
 }
 
+TEST_F(ShopTest, EveryRowExplainsItself) {
+    StartMidGame();
+    Press("Tabs/Shop");
+    for (const ShopData& row : ShopData::All()) {
+        ScrollTo(row.name + "/Buy");
+        Press(row.name + "/Info");
+        EXPECT_TRUE(Says(row.name + "_Flavor")) << row.name;
+        Back();
+    }
+}
+
 TEST_F(ShopTest, OnlyARunningSkillGainsAtOnce) {
     StartWith(R"("nowCash": 5000, "ach_bestStageNum": 9000, "skillonTimer1": 500, "skillonTimer3": 500)");
     Press("Tabs/Shop");
