@@ -28,7 +28,7 @@ HurdleIngameUI::Side BuildSide(Node& node, float sign, Color color, const std::s
 
 // Zeze waves her crowd on from the far end of the yard.
 Node& BuildFox(Node& actors) {
-    constexpr Vec2 kFeet{566, 244};
+    constexpr Vec2 kFeet{560, 226};
     Node& fox = actors.AddChild("Zeze").Hidden().At(kFeet);
     fox.sortOrder = static_cast<int>(kFeet.y);
     fox.Add<HurdleAnim>(kFeet.x);

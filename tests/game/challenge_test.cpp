@@ -212,5 +212,21 @@ TEST_F(ChallengeTest, AnUpgradeCostsItsPriceAndStopsAtTheTop) {
     EXPECT_THAT(TextOf("HurdleInfo/Window/Body/Level"), testing::HasSubstr(fmt::format("{0} / {0}", top)));
 }
 
+TEST_F(ChallengeTest, MoreTimeIsPaidInJadeThroughTheConfirmationAndReachesTheRun) {
+    const HurdleData& time = *HurdleData::GetEntity("H003");
+    OpenPage(R"("hTicket": 1, "isGetHurdleDailyReward": true, "hurdleLv": {"H003": 1})");
+    Data().GetCash(static_cast<int>(time.UpgradeBase) + time.UpgradeIncrease);
+    const float promised = Data().hTimeLimitAfter;
+    Press("Values/Upgrade");
+    Press("H003/Buy");
+    Press("ShopConfirm/Window/Body/Buy");
+    EXPECT_EQ(Saved("hurdleLv/H003"), "2");
+    EXPECT_EQ(Data().nowCash, 100);
+
+    Back();
+    StartRun();
+    EXPECT_NEAR(Hub().hTime, promised * 100, 10);
+}
+
 }  // namespace
 }  // namespace tavern
