@@ -61,7 +61,7 @@ void IngameCameraCont::AnnounceSafeArea() {
 }
 
 void IngameCameraCont::SetMove(float x, float lift) {
-    if (_isMoving) return;
+    if (_isMoving || _isProfileMode) return;
     _isMoving = true;
     GameManager::instance->SetFeverBG(false);
 

@@ -66,8 +66,9 @@ public:
 
     // ---- Consent (consent_step.cpp) ----
     bool IsUSAPrivacy() const;
+    bool IsGdprRegion() const { return _gdpr.isGdprOn; }
     // Whether the settings need a privacy button.
-    bool HasPrivacyOptions() const { return _gdpr.isGdprOn || IsUSAPrivacy(); }
+    bool HasPrivacyOptions() const { return IsGdprRegion() || IsUSAPrivacy(); }
     void ShowPrivacyOptionsForm();
     void ShowUSAPrivacyOptionsForm();
     // The consent step is over.
