@@ -15,13 +15,13 @@ namespace {
 constexpr int kDay = 201;
 constexpr double kWarmUpSeconds = 60;
 
-// All the staff at fever x4, just too weak to keep the largest wave from piling up. Days pass, but always
-// into the same one.
+// Days pass, but always into the same one.
 void StepBusiestBattle(Playthrough& game) {
     DataManager::instance->stageNum = kDay;
     game.Step();
 }
 
+// All the staff at fever x4 against the largest wave, each guest taking sixteen hits.
 void StartBusiestBattle(Playthrough& game) {
     game.Start({.save = MidGameSave({.save = R"({"stageNum": 201, "ach_bestStageNum": 500})"})});
     game.WaitUntil([] { return DataManager::instance && DataManager::instance->isSetOn; }, kWarmUpSeconds);

@@ -38,7 +38,6 @@ void ChaDefence::Start() {
     if (_myName == kHostess) {
         DataManager::goldChangeEvent.Subscribe(*this,
                                                [this] { _food = DataManager::instance->currentGold(); });
-        ShowFigure();
     }
     Refresh();
 }

@@ -17,7 +17,7 @@ public:
 
     void Start() override;
 
-    // Hidden until they are hired; only the hostess is there from the first day.
+    // Hidden until they are hired.
     Node* figure = nullptr;
     Animator* animator = nullptr;
     // Shown while the staff skill runs.

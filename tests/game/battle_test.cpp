@@ -181,6 +181,7 @@ TEST_F(BattleTest, EveryoneClearsAWaveAloneAtEverySpeedAndFrameRate) {
 
 TEST_F(BattleTest, AThrowerQuickerThanTheWindUpStillThrows) {
     StartDay(1);
+    Hire("G001", 0);
     Hire("G002", 0.1);
     Data().guardianSpeed["G002"] = 0.04f;
     WaitUntil([] { return Data().stageNum == 2; });

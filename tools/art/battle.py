@@ -36,7 +36,7 @@ def burst(width, height, spikes, depth):
 def fever():
     return [polygon(burst(440, 130, 22, 13), AMBER),
             rect(30, 20, 380, 90, linear(0, 20, 0, 110, (0, RED), (1, shade(ROSE, 0.2))), 40),
-            at(72, 70, flame(), 1.7), sparkles((388, 46, 11), (376, 88, 7))]
+            at(72, 96, flame(), 0.95), sparkles((388, 46, 11), (376, 88, 7))]
 
 
 def aura():
