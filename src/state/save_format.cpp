@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "state/pond_limits.h"
 #include "tables/economy_tables.h"
 
 namespace tavern {
 namespace {
 
-constexpr int kMaxDailyTickets = 114;
-constexpr int kMaxAxePoints = 99;
 constexpr int kMaxBestStage = 2'100'000'000;
 // A counter this far below zero wrapped round in an old version; its owner gets a little instead of nothing.
 constexpr int kWrappedCounter = 2'000'000'000;
