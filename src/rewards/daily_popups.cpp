@@ -70,7 +70,8 @@ void DailyBuffPopup::OnEnable() {
 
 void DailyBuffPopup::OnTouch(bool isAD) {
     widgets::PlayUi("Btn");
-    if (DataManager::instance->dailybuffCount <= 0) return GameManager::instance->Noti(Tr("DailyF_Noti_NoCount"));
+    if (DataManager::instance->dailybuffCount <= 0)
+        return GameManager::instance->Noti(Tr("DailyF_Noti_NoCount"));
     if (isAD) {
         SDKManager::instance->CallRewardAD(*this, "DailyPondBonus");
     } else {

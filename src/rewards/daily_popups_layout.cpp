@@ -40,8 +40,8 @@ void AddBonusRow(Node& body, DailyRewardRewardsPopup& self, RewardType type, con
 }
 
 void BuildDayBonus(Node& host, DailyRewardPopup& page) {
-    PopupFrame popup =
-        Popup(host, "DailyBonus", {.title = "DailyR_Title", .height = 724, .closeButton = false, .popsIn = false});
+    PopupFrame popup = Popup(host, "DailyBonus",
+                             {.title = "DailyR_Title", .height = 724, .closeButton = false, .popsIn = false});
     auto& self = popup.Add<DailyRewardRewardsPopup>();
     self.page = &page;
     self.panel = &popup.window;
@@ -66,7 +66,8 @@ void BuildManual(Node& host) {
 
 Label& BuildBuffOption(Node& card, DailyBuffPopup& self, bool isAD) {
     Card(card, isAD ? Color::Hex(0xd5f3e3) : theme::kPaper);
-    Text(card.AddChild("Name").Top(10, 32, 12, 12), Tr(isAD ? "Back_Ad" : "DailyF_Context2"), {.color = theme::kInk});
+    Text(card.AddChild("Name").Top(10, 32, 12, 12), Tr(isAD ? "DailyF_Gift" : "DailyF_Context2"),
+         {.color = theme::kInk});
     Node& prize = card.AddChild("Prize").Pin(anchor::top, {0, 46}, {88, 88});
     if (isAD) Rays(prize.AddChild("Rays").Fill(-22), theme::kWhite);
     self.icons.push_back(&Picture(prize.AddChild("Icon").Fill()));
@@ -89,7 +90,8 @@ void BuildPowders(Node& panel, DailyBuffPopup& self) {
 }
 
 void BuildBuff(Node& host) {
-    PopupFrame popup = Popup(host, "DiailyBuff", {.title = "DailyF_Title", .height = 712, .closeButton = false});
+    PopupFrame popup =
+        Popup(host, "DiailyBuff", {.title = "DailyF_Title", .height = 712, .closeButton = false});
     auto& self = popup.Add<DailyBuffPopup>();
     Node& head = popup.body.AddChild("Prize").Top(6, 96, 70, 70);
     Panel(head, theme::kPaper);
@@ -103,8 +105,10 @@ void BuildBuff(Node& host) {
     BuildPowders(popup.body.AddChild("Powders"), self);
 
     Node& options = popup.body.AddChild("Options").Top(250, 264);
-    self.freeAmount = &BuildBuffOption(options.AddChild("Free").Pin(anchor::left, {}, {254, 264}), self, false);
-    self.offerAmount = &BuildBuffOption(options.AddChild("Gift").Pin(anchor::right, {}, {254, 264}), self, true);
+    self.freeAmount =
+        &BuildBuffOption(options.AddChild("Free").Pin(anchor::left, {}, {254, 264}), self, false);
+    self.offerAmount =
+        &BuildBuffOption(options.AddChild("Gift").Pin(anchor::right, {}, {254, 264}), self, true);
     MirrorForArabic(options);
     TextButton(FooterSlot(popup.body, "Close"), Tr("Btn_Cancle"), Tone::plain, Close);
 }

@@ -107,7 +107,8 @@ void GrantDayBonus() {
 }
 
 Sprite DailyPrizeIcon(RewardType type) {
-    return type == RewardType::gold ? Sprite(DataManager::instance->currentGoldB()) : Sprite(KindOf(type).icon);
+    return type == RewardType::gold ? Sprite(DataManager::instance->currentGoldB())
+                                    : Sprite(KindOf(type).icon);
 }
 
 const char* DailyPrizeNameKey(RewardType type) {

@@ -9,7 +9,8 @@ class Image;
 class Label;
 class ParticleSystem;
 
-// One prize of a throw, floating over the pond in a bubble. A tap offers to spend one of the day's buffs on it.
+// One prize of a throw, floating over the pond in a bubble. A tap offers to spend one of the day's buffs on
+// it.
 class DailyRewardObj : public Component {
 public:
     void Awake() override;

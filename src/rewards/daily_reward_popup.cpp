@@ -27,7 +27,8 @@ constexpr double kBuffRedrawDelay = 1.5;
 void DailyRewardPopup::Awake() {
     DataManager::dailyBuffEvent.Subscribe(*this, [this] { GetBuffReward(); });
     const DataManager& data = *DataManager::instance;
-    const bool hasNothing = data.dailyTicketCount == 0 && data.dailyGoldCount == 0 && data.dailySilverCount == 0;
+    const bool hasNothing =
+        data.dailyTicketCount == 0 && data.dailyGoldCount == 0 && data.dailySilverCount == 0;
     if (data.ach_playDayCount <= kNewcomerDays && hasNothing) _tutoCount = kScriptedThrows;
 }
 

@@ -45,8 +45,9 @@ void AxeGauge::Renewal(bool isFirst) {
     tween::Kill(*this);
     icon->scale = {kIconRest, kIconRest};
     if (isFirst) return bar->SetValue(fill);
-    tween::Value(*this, bar->value(), fill, 0.8, [this](float value) { bar->SetValue(value); })
-        .SetEase(Ease::outBack);
+    tween::Value(*this, bar->value(), fill, 0.8, [this](float value) {
+        bar->SetValue(value);
+    }).SetEase(Ease::outBack);
     tween::Sequence(*this)
         .Append(tween::Scale(*icon, 1, 0.16).SetEase(Ease::outCubic))
         .AppendInterval(0.16)

@@ -99,7 +99,9 @@ void SpiritPond::PondAction() {
     splash->SetTrigger("Splash");
     splashParticle->Play();
 
-    const auto move = [this](float by, double seconds) { return tween::MoveY(*pond, _pondRest.y + by, seconds); };
+    const auto move = [this](float by, double seconds) {
+        return tween::MoveY(*pond, _pondRest.y + by, seconds);
+    };
     _heave = tween::Sequence(*this)
                  .Append(move(kDip, kDipSeconds).SetEase(Ease::outCubic))
                  .Join(tween::Scale(*pond, 0.9f, kDipSeconds))

@@ -22,10 +22,11 @@ constexpr std::array<Vec2, 5> kPrizePlaces{{{0, -264}, {-138, -226}, {138, -226}
 constexpr float kBubbleSize = 116;
 
 const AnimationClip& SplashClip() {
-    static const AnimationClip clip{.frames = {"pond/splash_0", "pond/splash_1", "pond/splash_2", "pond/splash_2"},
-                                    .frameSeconds = 0.11f,
-                                    .loops = false,
-                                    .marks = {{3, "Over"}}};
+    static const AnimationClip clip{
+        .frames = {"pond/splash_0", "pond/splash_1", "pond/splash_2", "pond/splash_2"},
+        .frameSeconds = 0.11f,
+        .loops = false,
+        .marks = {{3, "Over"}}};
     return clip;
 }
 
@@ -110,7 +111,8 @@ DailyRewardObj& BuildPrize(Node& node) {
     self.powder = &self.notiIcon->AddChild("Powder").Sized({50, 50});
     Picture(*self.powder, "pond/powder");
 
-    self.amount = &Text(floating.AddChild("Amount").Sized({136, 36}).At({0, 56}), {}, {.size = 28, .outline = true});
+    self.amount =
+        &Text(floating.AddChild("Amount").Sized({136, 36}).At({0, 56}), {}, {.size = 28, .outline = true});
     self.particle = &Sparkles(node.AddChild("Sparkles"), 10, 100);
     return self;
 }
@@ -124,8 +126,8 @@ void BuildPondScene(DailyRewardPopup& page) {
     Picture(stage.AddChild("Meadow").Fill(), "pond/back", Image::Fit::cover);
     self.dusk = &stage.AddChild("Dusk").Fill();
     Panel(*self.dusk, theme::kDim, 0);
-    Motes(stage.AddChild("Fireflies").Sized({640, 520}).At({0, 160}), "fx/glow", 4, 26, 5).settings.playOnEnable =
-        true;
+    Motes(stage.AddChild("Fireflies").Sized({640, 520}).At({0, 160}), "fx/glow", 4, 26, 5)
+        .settings.playOnEnable = true;
     BuildWater(stage, self);
 
     self.axe = &stage.AddChild("Axe").At(kAxePlace);

@@ -192,8 +192,9 @@ TEST_F(PondTest, BuffsPayOnceOrTwiceMoreUntilThePowderIsGone) {
 
 TEST_F(PondTest, FullGaugesBecomeJadeAndTheDayBonusStopsAtTheLimit) {
     const int goal = BaseData::Get("Daily_GoldAxe_Goal");
-    StartQuiet(fmt::format(R"({{"nowCash": 0, "dailyTicketCount": 100, "dailySilverCount": {}, "dailyGoldCount": {}}})",
-                           kMaxAxePoints, goal - BaseData::Get("Daily_Get_Gold")));
+    StartQuiet(fmt::format(
+        R"({{"nowCash": 0, "dailyTicketCount": 100, "dailySilverCount": {}, "dailyGoldCount": {}}})",
+        kMaxAxePoints, goal - BaseData::Get("Daily_Get_Gold")));
     OpenForTheDay();
     EXPECT_EQ(Data().dailyTicketCount, DailyTicketAllowance());
     for (const char* gauge : {"Head/Silver", "Head/Gold"}) {
@@ -241,8 +242,9 @@ TEST_F(PondTest, OnlyANewDayRefillsTheAllowancesOfEveryFeature) {
     OpenForTheDay();
     const auto allowances = [this] {
         std::map<std::string, std::string> values;
-        for (const char* key : {"adCashCount", "skillResetCount", "hAdCount", "adGetCardCount", "dailyTicketCount",
-                                "dailybuffCount", "isGetHurdleDailyReward", "isGetProfileReward", "isGetInvitedReward"})
+        for (const char* key :
+             {"adCashCount", "skillResetCount", "hAdCount", "adGetCardCount", "dailyTicketCount",
+              "dailybuffCount", "isGetHurdleDailyReward", "isGetProfileReward", "isGetInvitedReward"})
             values[key] = Saved(key);
         return values;
     };
