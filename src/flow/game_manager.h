@@ -27,7 +27,6 @@ struct PopupArguments {
     BigAmount dailyBuffAmount;
     std::string cofirmPopupText;
     std::string dialogId;
-    int whatBonusPopup = 0;
     // 0 none, 1 the facility cards, 2 the staff cards: the screen that a card draw returns to.
     int gatchaPopupState = 0;
     IClosePopup* OnClosePopup = nullptr;

@@ -99,7 +99,7 @@ struct OfflineEarnings {
     int offlineTime = 0;  // seconds away
     int rewardTime = 0;   // seconds paid
     int oldStage = 0;
-    BigAmount offlineGold;
+    BigAmount offlineGold;  // until it is taken; a save counts it as hotteok held
 };
 
 // Everything that is not saved.

@@ -69,6 +69,7 @@ void DataManager::ResetRebirthData() {
     static_cast<RunProgress&>(*this) = {};
     static_cast<ProductionFactors&>(*this) = {};
     static_cast<StaffFactors&>(*this) = {};
+    offlineGold = {};
     grade = 1;
     UpdateReset();
     buildLv[kStandRow] = guardianLv[kLifeRow] = guardianLv[kFirstStaffRow] = 1;

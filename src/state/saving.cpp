@@ -69,7 +69,12 @@ void DataManager::WriteKeys(SaveDocument& document) const {
                           .hasClock = !isOfflineMode,
                           .endDate = startDate,
                           .endTime = _link.GetTime()};
-    WriteSavedState(*this, stamp, document);
+    if (offlineGold.IsZero()) return WriteSavedState(*this, stamp, document);
+
+    // The stamp ends the absence, so the file must hold its earnings even while they wait to be taken.
+    SavedState paid = *this;
+    paid._nowGold = Capped(_nowGold + offlineGold);
+    WriteSavedState(paid, stamp, document);
 }
 
 SaveDocument DataManager::Snapshot() const {
