@@ -39,15 +39,16 @@ std::string TitleOf(const DialogList& scene, bool isSeen) {
     const auto secret = [isSeen](const std::string& key) { return Quoted(isSeen ? Tr(key) : "????"); };
     switch (scene.Type) {
         case DialogOpenType::tuto: return Tr("DR_If_" + scene.name);
-        case DialogOpenType::stage: return Deed("DR_If_Stage", Tr("Ingame_Day") + " " + scene.name);
+        case DialogOpenType::stage:
+            return Deed("DR_If_Stage", InReadingOrder({Tr("Ingame_Day"), " ", scene.name}));
         case DialogOpenType::upgrade: return Deed("DR_If_Upgrade", Quoted(Tr(scene.name)));
         case DialogOpenType::build: return Deed("DR_If_Build", secret(row + "_Name"));
         case DialogOpenType::guardian: return Deed("DR_If_Guardian", secret("Guardian_" + row));
         case DialogOpenType::rebirth: return Tr("DR_If_Rebirth", scene.name.substr(2));
         case DialogOpenType::hurdle:
-            return InReadingOrder(
-                {Tr("Hurdle_Title"), " - ",
-                 Deed("DR_If_Stage", Tr("Hurdle_Ingame_Stage") + " " + scene.name.substr(2))});
+            return InReadingOrder({Tr("Hurdle_Title"), " - ",
+                                   Deed("DR_If_Stage", InReadingOrder({Tr("Hurdle_Ingame_Stage"), " ",
+                                                                       scene.name.substr(2)}))});
     }
     return "???";
 }
