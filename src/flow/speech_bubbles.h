@@ -21,6 +21,8 @@ public:
     };
 
     void StartSpeech();
+    // Fits the balloon to its text and shows it.
+    void ShowAt(Vec2 tip);
     void Hide() { speechObj->SetActive(false); }
 
     // In the order of hiring.
@@ -39,7 +41,6 @@ private:
     Routine GuestSpeaks();
     int GetSpeechChaIndex() const;
     void SetSpeechText(std::string_view dataName, bool isGuest);
-    void ShowAt(Vec2 tip);
 
     RoutineHandle _speech;
 };
