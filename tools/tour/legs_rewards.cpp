@@ -1,6 +1,7 @@
-#include <fmt/format.h>
+#include <algorithm>
 
-#include "flow/popup_host.h"
+#include "driver/lookup.h"
+#include "rewards/daily_reward_obj.h"
 #include "tables/content_tables.h"
 #include "tables/economy_tables.h"
 #include "tour/legs.h"
@@ -127,9 +128,13 @@ void Daily(Tourist& t) {
     t.Visit("Head/Manual", "manual");
     t.Back();
     t.Visit("Foot/Throw", "throw", 0.4);
-    for (int look = 0; look < 3; ++look) t.Stop("spirit", 1.5);
-    Hub().dailyBuffAmount = Data().incGold;
-    PopupHandler::instance->OpenPopup("DiailyBuff");
+    t.Stop("spirit", 2);
+    const auto prizes = [] {
+        return NodesWhere([](const Node& node) { return node.Get<DailyRewardObj>() && IsShown(node); });
+    };
+    t.Await([&] { return t.PageState() == "subpage" && !prizes().empty(); }, "the prizes");
+    t.Stop("prizes", 2);
+    t.Tap(prizes().front()->ScreenRect().Center());
     t.Stop("powder", 1);
 }
 

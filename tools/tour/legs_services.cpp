@@ -57,7 +57,8 @@ void TitlePages(Tourist& t) {
         stopAt(title.cloudOpenPopup->node(), "cloud-closed");
     }
     for (const bool isNewer : {false, true}) {
-        title.cloudTextPopup->SetPage(isNewer ? Tr("Load_Version", "1.1.0", "1.0.0") : Tr("Load_Error"), isNewer);
+        title.cloudTextPopup->SetPage(isNewer ? Tr("Load_Version", "1.1.0", "1.0.0") : Tr("Load_Error"),
+                                      isNewer);
         stopAt(title.cloudTextPopup->node(), "cloud-unreadable");
     }
 }

@@ -7,7 +7,6 @@
 #include "flow/resoure_viewer.h"
 #include "production/build.h"
 #include "production/guardian.h"
-#include "state/upgrade_rules.h"
 #include "tables/content_tables.h"
 #include "tables/economy_tables.h"
 #include "tour/legs.h"
@@ -53,10 +52,8 @@ void Tutorial(Tourist& t) {
     t.AwaitShown("Dialog");
     t.Stop("first-scene", 3);
     ReachNextGoal(t, {});
-    Data().SetNowGold(BuildData::GetEntity(kStandRow)->Buy);
-    ReachNextGoal(t, "E000/Buy");
-    Data().SetNowGold(BuildData::GetEntity(kFirstFacility)->Buy);
-    ReachNextGoal(t, {});
+    ReachNextGoal(t, "E000/Touch");
+    ReachNextGoal(t, "E000/Touch");
     ReachNextGoal(t, "E001/Buy");
     Data().SetNowGold(1e6);
     ReachNextGoal(t, "E001/Buy");
@@ -104,14 +101,18 @@ void Lists(Tourist& t) {
 }
 
 void Battle(Tourist& t) {
-    t.Arrive(t.IsLate() ? R"({"stageNum": 4319})" : R"({"stageNum": 29, "ach_bestStageNum": 29})");
+    // The eve of a boss day, which no upgrade skips.
+    t.Arrive(t.IsLate() ? R"({"stageNum": 4319, "rebirthLv": {"R008": 0}})"
+                        : R"({"stageNum": 29, "ach_bestStageNum": 29})");
     t.Await([] { return ServeEveryone(), Hub().clearProceeding; }, "the end of the day");
     t.Stop("day-cleared", 0.6);
     t.Await([] { return !Hub().clearProceeding; }, "the next day");
     t.Stop("boss-day", 3);
     t.Await([] { return ServeEveryone(), Hub().clearProceeding; }, "the end of the day");
     t.Stop("boss-served", 0.8);
-    t.Await([] { return Hub().resultScript->dayOld->activeSelf() || Hub().resultScript->dayNew->activeSelf(); }, "the record");
+    t.Await(
+        [] { return Hub().resultScript->dayOld->activeSelf() || Hub().resultScript->dayNew->activeSelf(); },
+        "the record");
     t.Stop("record", 0.7);
     t.Wait(3);
     t.Await([&t] { return Hub().feverMeter->AddKill(0), t.Shown("FeverOn"); }, "the fever");

@@ -31,7 +31,8 @@ Json LateKeys() {
     for (const auto& row : HurdleData::All()) keys["hurdleLv"][row.name] = std::min(row.MaxLv, 128);
     for (const auto& row : AchieveData::All()) keys["achieveList"][row.name] = AchieveState::reached;
     for (const auto& row : GatchaCardData::All()) {
-        keys["cardDatas"][row.name] = {{"isGet", true}, {"lv", 1 + row.Index % 9}, {"exp", row.Index * 7 % 40}};
+        keys["cardDatas"][row.name] = {
+            {"isGet", true}, {"lv", 1 + row.Index % 9}, {"exp", row.Index * 7 % 40}};
     }
     for (const auto& row : BeefUpData::All()) {
         const bool isForSale = row.Index % 16 == 15;

@@ -18,16 +18,13 @@ struct Leg {
 
 std::vector<Leg> Legs() {
     using namespace legs;
-    std::vector<Leg> all = {{"title", Title, Era::early},
-                            {"tutorial", Tutorial, Era::early},
-                            {"offline", Offline, Era::early},
-                            {"notices", Notices, Era::early},
-                            {"story", Story, Era::late},
-                            {"rows", Rows, Era::late}};
+    std::vector<Leg> all = {{"title", Title, Era::early},     {"tutorial", Tutorial, Era::early},
+                            {"offline", Offline, Era::early}, {"notices", Notices, Era::early},
+                            {"story", Story, Era::late},      {"rows", Rows, Era::late}};
     const std::pair<const char*, void (*)(Tourist&)> inBothEras[] = {
-        {"lists", Lists},       {"battle", Battle},       {"skills", Skills},   {"upgrades", Upgrades},
-        {"rebirth", Rebirth},   {"shop", Shop},           {"cards", Cards},     {"challenge", Challenge},
-        {"records", Records},   {"settings", Settings},   {"profile", Profile}, {"gifts", Gifts},
+        {"lists", Lists},     {"battle", Battle},     {"skills", Skills},   {"upgrades", Upgrades},
+        {"rebirth", Rebirth}, {"shop", Shop},         {"cards", Cards},     {"challenge", Challenge},
+        {"records", Records}, {"settings", Settings}, {"profile", Profile}, {"gifts", Gifts},
         {"daily", Daily}};
     for (const auto& [name, walk] : inBothEras) {
         all.push_back({fmt::format("early-{}", name), walk, Era::early});

@@ -31,7 +31,8 @@ std::vector<const Node*> Hosts() {
     if (TitleManager::instance) return {TitleManager::instance->updatePopup->parent()};
     if (!GameManager::instance) return {};
     const MainScreen& screen = GameManager::instance->screen;
-    return {screen.mainPages, screen.subPages, screen.popups, screen.endPopups, screen.overlays, screen.dialogs};
+    return {screen.mainPages, screen.subPages, screen.popups,
+            screen.endPopups, screen.overlays, screen.dialogs};
 }
 
 // A text is reported once, wherever else it turns up.
