@@ -74,11 +74,6 @@ MainScreen::MainScreen(Node& sceneRoot) : root(&sceneRoot) {
     dialogs = Layer(ui, "Dialogs");
     effects = Layer(ui, "Effects");
     covers = Layer(ui, "Covers");
-
-    // PENDING: until every screen has put its own here.
-    Node* nothing = &root->AddChild("Pending");
-    unlockables = {nothing, nothing, nothing, nothing, nothing, nothing, nothing, nothing,
-                   nothing, nothing, nothing, nothing, nothing, nothing, nothing, nothing};
 }
 
 void MainScreen::RaisePanel(float share) {
