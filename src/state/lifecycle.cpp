@@ -9,6 +9,7 @@
 #include "state/scene_link.h"
 #include "state/upgrade_rules.h"
 #include "tables/economy_tables.h"
+#include "tables/text_manager.h"
 
 namespace tavern {
 namespace {
@@ -127,6 +128,7 @@ void DataManager::OpenFirstPages() {
         _link.OpenBuildTab();
     }
     _link.CheckSimpleMode();
+    if (!isNoneError) _link.OpenConfirmPopup(TextManager::instance->Text("Load_Damaged"));
 }
 
 void DataManager::CheckValueError() {

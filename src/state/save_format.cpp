@@ -1,5 +1,7 @@
 #include "state/save_format.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "state/pond_limits.h"
@@ -14,6 +16,8 @@ constexpr int kWrappedCounter = 2'000'000'000;
 constexpr int kAfterWrapping = 60;
 // No table allows anything near it, and sums and products of such levels still fit an int.
 constexpr int kHighestLevel = 1'000'000;
+constexpr int kHighestCount = kMaxCash;
+constexpr double kMostPoints = 1e300;
 
 // The one list of keys, in the order of the file, for both the writer and the reader.
 template <class Archive, class State, class Stamp>
@@ -152,10 +156,15 @@ struct Reader {
     // Old saves hold a plain double under the key itself.
     void operator()(const std::string& key, BigAmount& amount) {
         const std::string digitsKey = key + "_digits";
-        amount = document.Has(digitsKey) ? BigAmount::FromDigits(document.Get<std::string>(digitsKey),
-                                                                 document.Get<int>(key + "_exponent"))
-                                         : BigAmount(document.Get<double>(key));
-        amount = Capped(std::max(amount, BigAmount()));
+        const int exponent =
+            std::clamp(document.Get<int>(key + "_exponent"), -kInfiniteExponent, kInfiniteExponent);
+        try {
+            amount = document.Has(digitsKey)
+                         ? BigAmount::FromDigits(document.Get<std::string>(digitsKey), exponent)
+                         : BigAmount(document.Get<double>(key));
+        } catch (const AmountError& error) {
+            throw SaveError(fmt::format("\"{}\": {}", key, error.what()));
+        }
     }
 
     void operator()(const std::string& key, OrderedMap<CardData>& cards) {
@@ -184,6 +193,24 @@ struct Reader {
     const SaveDocument& document;
 };
 
+// No number in a save is negative, and none is so near the end of its type that play could push it over.
+struct NumberClamp {
+    void operator()(const std::string&, int& count) const { count = std::clamp(count, 0, kHighestCount); }
+    void operator()(const std::string&, double& points) const {
+        points = points > 0 ? std::min(points, kMostPoints) : 0;
+    }
+    void operator()(const std::string&, BigAmount& amount) const {
+        amount = Capped(std::max(amount, BigAmount()));
+    }
+    void operator()(const std::string& key, std::array<int, 2>& sides) const {
+        for (int& count : sides) (*this)(key, count);
+    }
+    void operator()(const std::string&, OrderedMap<int>& levels) const {
+        for (auto& [name, level] : levels) level = std::clamp(level, 0, kHighestLevel);
+    }
+    void operator()(const std::string&, auto&) const {}
+};
+
 void ClampCounter(int& value, int wrappedBelow, int most) {
     value = value < -wrappedBelow ? kAfterWrapping : std::clamp(value, 0, most);
 }
@@ -198,11 +225,6 @@ void ClampRanges(SavedState& s) {
     s.stageNum = std::clamp(s.stageNum, 0, kMaxStage);
     s.hClearStage = std::clamp(s.hClearStage, 0, kHighestLevel);
     s.achieveLv = std::clamp(s.achieveLv, 1, kHighestLevel);
-    s.enemyCount = std::max(s.enemyCount, 0);
-    for (int& exp : s.collectExp) exp = std::max(exp, 0);
-    for (OrderedMap<int>* levels : {&s.buildLv, &s.guardianLv, &s.rebirthLv, &s.shopLv, &s.hurdleLv}) {
-        for (auto& [name, level] : *levels) level = std::clamp(level, 0, kHighestLevel);
-    }
     for (auto& [name, state] : s.achieveList) {
         state = std::clamp(state, AchieveState::notReached, AchieveState::claimed);
     }
@@ -232,6 +254,8 @@ SavedState ReadSavedState(const SaveDocument& document, SavedState defaults) {
     state.endTime = stamp.endTime;
 
     ClampRanges(state);
+    const NumberClamp clamp;
+    VisitKeys(clamp, state, stamp);
     if (!document.Has("currentGoldIcon")) ChooseSkin(state);
     if (state.IsUpgradeOpen(kBuyAllUpgrade)) state.upgradeOpen[kBuyAllUpgrade] = false;
     if (!state.IsUpgradeOpen(kBulkBuyUpgrade))

@@ -67,8 +67,8 @@ void DesktopNotifications::Store() const {
     record.Set("scheduled", entries);
     try {
         ReplaceFile(_file, record.ToJson(), Durability::relaxed);
-    } catch (const SaveError& error) {
-        ReportProblem(error.what());
+    } catch (const SaveError&) {
+        // The reminders still come from memory, and the player hears of a bad disk from the save.
     }
 }
 
