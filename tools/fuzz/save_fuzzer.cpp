@@ -1,4 +1,5 @@
-// The save reader, behind the seal: it refuses with a SaveError, and what it takes survives being saved again.
+// The save reader, behind the seal: it refuses with a SaveError, and what it takes survives being saved
+// again.
 
 #include "fuzz/fuzzer.h"
 #include "state/save_format.h"

@@ -18,7 +18,8 @@ void Fuzz(std::string_view input) {
     const std::string literal = LiteralText(input);
     Insist(RichText::Parse(literal).styles.size() == 1);
     const std::u32string characters = DecodeUtf8(input);
-    if (std::ranges::none_of(characters, ArabicShaper::IsArabic)) Insist(StripTags(literal) == EncodeUtf8(characters));
+    if (std::ranges::none_of(characters, ArabicShaper::IsArabic))
+        Insist(StripTags(literal) == EncodeUtf8(characters));
 }
 
 }  // namespace tavern

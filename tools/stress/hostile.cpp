@@ -34,12 +34,15 @@ const std::vector<SaveValue>& Values(std::string_view json) {
 constexpr std::string_view kWholes = R"([0, 1, -1, -7, 12, 2095, 2096, 25001, 999999, 1000000000, 2147483646,
     2147483647, -2147483648, -2000000001, 9223372036854775807, -9223372036854775808])";
 constexpr std::string_view kReals = R"([-1, 0.5, 1e-320, 1e19, 1.7e308, -1.7e308, "nan", "inf", "-inf"])";
-constexpr std::string_view kDigits = R"(["0", "-5", "1", "9999999999999999999999999999999999999999999999999999"])";
+constexpr std::string_view kDigits =
+    R"(["0", "-5", "1", "9999999999999999999999999999999999999999999999999999"])";
 constexpr std::string_view kDates = R"(["0001-01-01T00:00:00", "9999-12-31T23:59:59", "2021-07-01T00:00:00",
     "2026-03-02T00:00:00"])";
-constexpr std::string_view kTexts = R"(["", "None", "Ready", "All", "E001", "G_Build001", "Wall_01", "0.7.1", "-9.9",
+constexpr std::string_view kTexts =
+    R"(["", "None", "Ready", "All", "E001", "G_Build001", "Wall_01", "0.7.1", "-9.9",
     "../../save.dat", "<size=999>{0}{}</color>\n\n", "99999999999999999999999"])";
-constexpr std::string_view kWrongTypes = R"([true, 3, 0.25, "nan", "12x", "", [], [[]], [1, "a"], {}, {"": {}},
+constexpr std::string_view kWrongTypes =
+    R"([true, 3, 0.25, "nan", "12x", "", [], [[]], [1, "a"], {}, {"": {}},
     {"E001": "x"}, {"7": [1]}])";
 
 // A value of the same type as the honest one, so that the reader takes it.

@@ -20,8 +20,8 @@ constexpr int kKillsPerRound = 10;
 // Long enough for a few dozen saves.
 constexpr int kLongestLifeMicroseconds = 60'000;
 
-// Reports the number of the save that it loaded, and then that of each save it finishes. The number is kept in
-// a counter that play never changes.
+// Reports the number of the save that it loaded, and then that of each save it finishes. The number is kept
+// in a counter that play never changes.
 [[noreturn]] void SaveForever(Playthrough& game, GameSetup setup, int pipe) try {
     setup.staysOnTitle = false;
     game.Start(setup);
@@ -73,7 +73,8 @@ Life LiveAndDie(Playthrough& game, const GameSetup& setup, std::chrono::microsec
     while (const auto count = NextReport(ends[0])) lastSaved = *count;
     close(ends[0]);
 
-    Require(loaded && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the game ended before it was killed");
+    Require(loaded && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL,
+            "the game ended before it was killed");
     return {*loaded, lastSaved};
 }
 

@@ -54,7 +54,8 @@ int Run(std::vector<std::string_view> words) {
             trial->play({number, isTraced});
         } catch (const std::exception& error) {
             ++failures;
-            fmt::print("FAILED: {}\n  again: tavern-stress {} 1 {} --trace\n", error.what(), trial->name, number);
+            fmt::print("FAILED: {}\n  again: tavern-stress {} 1 {} --trace\n", error.what(), trial->name,
+                       number);
         }
     }
     fmt::print("{}: {} of {} rounds passed\n", trial->name, rounds - failures, rounds);

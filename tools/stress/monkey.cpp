@@ -24,14 +24,16 @@ constexpr double kStepHomeSeconds = 0.3;
 // The least tapped of this many controls is taken.
 constexpr int kControlsCompared = 3;
 
-constexpr std::array kAbsences = {0, 2, 40, 200, kSecondsPerHour, 30 * kSecondsPerHour, 9000 * kSecondsPerHour};
+constexpr std::array kAbsences = {
+    0, 2, 40, 200, kSecondsPerHour, 30 * kSecondsPerHour, 9000 * kSecondsPerHour};
 constexpr std::array<const char*, 6> kTypings = {
     "Tori", " ", "<size=999>{0}</color>", "مرحبا 12", "호떡", "a very long name that goes on and on and on"};
 constexpr std::array kServices = {Service::slotOpen, Service::slotRead, Service::slotWrite, Service::storage};
 
 void CollectControls(Node& node, std::vector<Node*>& found) {
     if (!node.IsAlive() || !node.activeSelf()) return;
-    if (const Touchable* control = TouchableOn(node); control && control->HandlesTaps()) found.push_back(&node);
+    if (const Touchable* control = TouchableOn(node); control && control->HandlesTaps())
+        found.push_back(&node);
     for (const auto& child : node.children()) CollectControls(*child, found);
 }
 
@@ -58,11 +60,14 @@ void Monkey::Act() {
         void (Monkey::*make)();
     };
     static constexpr Action kActions[] = {
-        {1100, &Monkey::TapControl}, {60, &Monkey::MashControl}, {10, &Monkey::HoldControl},
-        {100, &Monkey::TapTwoControls}, {340, &Monkey::TapAnywhere}, {70, &Monkey::Drag},
-        {80, &Monkey::TurnWheel}, {130, &Monkey::Back}, {20, &Monkey::Type}, {60, &Monkey::Wait},
-        {8, &Monkey::Look}, {2, &Monkey::Resize}, {12, &Monkey::Pause}, {2, &Monkey::Restart},
-        {2, &Monkey::Kill}, {4, &Monkey::UpsetService},
+        {1100, &Monkey::TapControl}, {60, &Monkey::MashControl},
+        {10, &Monkey::HoldControl},  {100, &Monkey::TapTwoControls},
+        {340, &Monkey::TapAnywhere}, {70, &Monkey::Drag},
+        {80, &Monkey::TurnWheel},    {130, &Monkey::Back},
+        {20, &Monkey::Type},         {60, &Monkey::Wait},
+        {8, &Monkey::Look},          {2, &Monkey::Resize},
+        {12, &Monkey::Pause},        {2, &Monkey::Restart},
+        {2, &Monkey::Kill},          {4, &Monkey::UpsetService},
     };
     int total = 0;
     for (const Action& action : kActions) total += action.weight;
@@ -77,13 +82,14 @@ void Monkey::Check() const {
     const DataManager* data = DataManager::instance;
     if (!data) return;
     const std::pair<const char*, double> purses[] = {
-        {"hotteok", data->nowGold().ToDouble()},   {"jade", data->nowCash},
-        {"lotus", data->nowRebirthPoint},          {"challenge tickets", data->hTicket},
-        {"pond tickets", data->dailyTicketCount},  {"silver axes", data->dailySilverCount},
-        {"gold axes", data->dailyGoldCount},       {"pond buffs", data->dailybuffCount},
+        {"hotteok", data->nowGold().ToDouble()},  {"jade", data->nowCash},
+        {"lotus", data->nowRebirthPoint},         {"challenge tickets", data->hTicket},
+        {"pond tickets", data->dailyTicketCount}, {"silver axes", data->dailySilverCount},
+        {"gold axes", data->dailyGoldCount},      {"pond buffs", data->dailybuffCount},
     };
     for (const auto& [name, held] : purses) {
-        if (!(held >= 0) || !std::isfinite(held)) throw Failure(fmt::format("the player holds {} {}", held, name));
+        if (!(held >= 0) || !std::isfinite(held))
+            throw Failure(fmt::format("the player holds {} {}", held, name));
     }
 }
 
@@ -118,11 +124,13 @@ void Monkey::Wander(const std::function<bool()>& hasArrived) {
 
 bool Monkey::IsHome() const {
     return _game.PageState() == "main" && DataManager::instance->isSetOn &&
-           !DataManager::instance->isRebirthStart && Input::Current().enabled() && _game.Tappable("Tabs/Build");
+           !DataManager::instance->isRebirthStart && Input::Current().enabled() &&
+           _game.Tappable("Tabs/Build");
 }
 
 void Monkey::GiveUp() {
-    const auto picture = std::filesystem::temp_directory_path() / fmt::format("tavern-stuck-{}.png", _round.number);
+    const auto picture =
+        std::filesystem::temp_directory_path() / fmt::format("tavern-stuck-{}.png", _round.number);
     _game.Shot(picture);
     throw Failure(fmt::format("no way to the main screen from scene {}, page state {}; see {}", _game.Scene(),
                               _game.PageState(), picture.string()));
@@ -222,7 +230,8 @@ void Monkey::Back() {
 
 void Monkey::Type() {
     _round.Trace("type");
-    const auto key = static_cast<Key>(_chance.Int(static_cast<int>(Key::enter), static_cast<int>(Key::end) + 1));
+    const auto key =
+        static_cast<Key>(_chance.Int(static_cast<int>(Key::enter), static_cast<int>(Key::end) + 1));
     _game.Type(_chance.Pick(kTypings));
     Input::Current().KeyDown(key);
     Input::Current().KeyUp(key);
@@ -270,7 +279,8 @@ void Monkey::Kill() {
 }
 
 void Monkey::UpsetService() {
-    static const std::array<Fault, 4> kFaults = {{{.error = "Burnt"}, {.isSilent = true}, {.delay = 2}, {.delay = 9}}};
+    static const std::array<Fault, 4> kFaults = {
+        {{.error = "Burnt"}, {.isSilent = true}, {.delay = 2}, {.delay = 9}}};
     FaultPlan& faults = _game.game().platform().Faults();
     _round.Trace(faults.empty() ? "a service fails" : "the services recover");
     if (faults.empty()) {

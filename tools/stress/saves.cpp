@@ -27,14 +27,16 @@ struct Reach {
     int jade;
     int rebirths;
 };
-constexpr Reach kMiddle = {.day = 120, .rows = 6, .level = 80, .hotteokExponent = 16, .jade = 400, .rebirths = 2};
+constexpr Reach kMiddle = {
+    .day = 120, .rows = 6, .level = 80, .hotteokExponent = 16, .jade = 400, .rebirths = 2};
 constexpr Reach kLate = {
     .day = 6000, .rows = 99, .level = 3000, .hotteokExponent = 400, .jade = 90'000, .rebirths = 300};
 
 template <class Row>
 OrderedMap<int> OwnedRows(const Reach& reach, Random& chance) {
     OrderedMap<int> levels;
-    for (const Row& row : Row::All()) levels[row.name] = row.Index < reach.rows ? chance.Int(1, reach.level) : 0;
+    for (const Row& row : Row::All())
+        levels[row.name] = row.Index < reach.rows ? chance.Int(1, reach.level) : 0;
     return levels;
 }
 
@@ -42,7 +44,8 @@ OrderedMap<int> OwnedRows(const Reach& reach, Random& chance) {
 template <class Row>
 OrderedMap<int> BoughtRows(Random& chance) {
     OrderedMap<int> levels;
-    for (const Row& row : Row::All()) levels[row.name] = std::min(chance.Int(0, row.MaxLv * 3 / 2), row.MaxLv);
+    for (const Row& row : Row::All())
+        levels[row.name] = std::min(chance.Int(0, row.MaxLv * 3 / 2), row.MaxLv);
     return levels;
 }
 
