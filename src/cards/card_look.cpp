@@ -28,10 +28,6 @@ std::string GradeName(int grade) {
     return Tr(fmt::format("Grade{:02}", grade));
 }
 
-std::string CardLevelText(int lv) {
-    return InReadingOrder({"<color=#FDEEBEFF>" + Tr("Ingame_Lv") + "</color>", " ", std::to_string(lv)});
-}
-
 std::string ProgressText(int have, int need) {
     return fmt::format("{} / {}", have, need);
 }

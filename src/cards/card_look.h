@@ -18,8 +18,6 @@ Sprite CardPicture(const GatchaCardData& card);
 Color GradeColor(int grade);
 std::string GradeName(int grade);
 
-// "Lv. 3", the word in the colour of paper.
-std::string CardLevelText(int lv);
 // "2 / 5"
 std::string ProgressText(int have, int need);
 // "+ 25%"

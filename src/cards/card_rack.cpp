@@ -4,6 +4,7 @@
 #include "flow/game_manager.h"
 #include "state/data_manager.h"
 #include "tables/content_tables.h"
+#include "widgets/readouts.h"
 
 namespace tavern {
 
@@ -18,7 +19,7 @@ void CardRack::DrawSlot(const Slot& slot, const std::string& entry) const {
     slot.body->SetActive(!IsSlotShut(entry));
     slot.none->SetActive(!card);
     slot.icon->sprite = card ? CardPicture(*card) : Sprite();
-    slot.lvText->SetText(card ? CardLevelText(DataManager::instance->cardDatas[entry].lv) : "");
+    slot.lvText->SetText(card ? widgets::TwoToneLevelText(DataManager::instance->cardDatas[entry].lv) : "");
     if (side.isBuild) {
         slot.bg->sprite = DataManager::GetCardBgImageR(card ? card->Grade : 1);
         slot.bg->color.a = card ? 1 : 0.5f;

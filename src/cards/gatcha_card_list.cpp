@@ -7,6 +7,7 @@
 #include "state/data_manager.h"
 #include "tables/content_tables.h"
 #include "widgets/motions.h"
+#include "widgets/readouts.h"
 
 namespace tavern {
 
@@ -74,7 +75,7 @@ void GatchaCardList::SetCard(std::string_view id) {
 
     const CardSide side{row.IsBuild};
     const bool isFinished = row.IsLast && saved.lv >= data.cardMaxLv;
-    _levelText->SetText(CardLevelText(saved.lv));
+    _levelText->SetText(TwoToneLevelText(saved.lv));
     _upgradeArrow->SetActive(ShowCopies(*_slider, id) && !isFinished);
     _notiIcon->SetActive(std::ranges::count(side.NewCards(), id) > 0);
     _equipIcon->SetActive(side.IsEquipped(id));

@@ -10,6 +10,7 @@
 #include "state/data_manager.h"
 #include "tables/content_tables.h"
 #include "widgets/count_up.h"
+#include "widgets/readouts.h"
 
 namespace tavern {
 
@@ -56,7 +57,7 @@ void GatchaInfo::SetBaseData() {
 void GatchaInfo::SetNumData(bool isAnim) {
     DataManager& data = *DataManager::instance;
     const int lv = data.cardDatas[_cardData->name].lv;
-    lvText->SetText(CardLevelText(lv));
+    lvText->SetText(widgets::TwoToneLevelText(lv));
     const bool hasCopies = ShowCopies(*expSlider, _cardData->name);
     notiUpgrade->SetActive(hasCopies && !_cardData->IsLast);
     enhanceBtn->SetAvailable(hasCopies && !(_cardData->IsLast && lv >= data.cardMaxLv));

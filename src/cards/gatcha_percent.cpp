@@ -33,7 +33,7 @@ std::string GatchaPercent::GetPercent(int value) {
 void GatchaPercent::SetGrade() {
     constexpr float kImpossibleAlpha = 0.45f;
     const GatchaPercentData& level = *GatchaPercentData::GetEntity(_lv - 1);
-    gradeText->SetText(CardLevelText(_lv));
+    gradeText->SetText(TwoToneLevelText(_lv));
     for (int i = 0; i < kCardGradeCount; ++i) {
         const int share = level.Share(i + 1);
         gradeP[i]->SetText(GetPercent(share));

@@ -9,6 +9,7 @@
 #include "state/data_manager.h"
 #include "state/gold_string_changer.h"
 #include "tables/content_tables.h"
+#include "widgets/readouts.h"
 
 namespace tavern {
 
@@ -33,7 +34,7 @@ Routine GatchaSection::FollowGift() {
 
 void GatchaSection::SetLv() {
     _lv = side.CollectLv();
-    levelText->SetText(InReadingOrder({Tr("Gatcha_Level"), " ", CardLevelText(_lv)}));
+    levelText->SetText(InReadingOrder({Tr("Gatcha_Level"), " ", widgets::TwoToneLevelText(_lv)}));
     SetReward();
 }
 
@@ -85,7 +86,7 @@ void GatchaSection::EndExpAnim() {
 void GatchaSection::StartGradeUp() {
     constexpr float kOffScreen = 700;
     constexpr Vec2 kShut{kGradeUpSize.x, 0};
-    gradeBefore->SetText(CardLevelText(_lv));
+    gradeBefore->SetText(widgets::TwoToneLevelText(_lv));
     gradeAfter->SetText(std::to_string(side.CollectLv()));
 
     gradeUp->SetActive(true);

@@ -8,11 +8,6 @@
 #include "tables/economy_tables.h"
 
 namespace tavern {
-namespace {
-
-constexpr Color kGaugeFlash = Color::Bytes(200, 240, 255);
-
-}  // namespace
 
 void RebirthUpgrade::Start() {
     _nowLv = DataManager::instance->Lv(DataType::rebirth, _data.name);
@@ -59,19 +54,9 @@ float RebirthUpgrade::GaugeShare() const {
 }
 
 void RebirthUpgrade::GaugeDraw() {
-    const auto slide = [this](float from, float to, double seconds) {
-        return tween::Value(*this, from, to, seconds, [this](float share) { baseGauge->SetValue(share); });
-    };
-    _gaugeMotion.Complete();
-    _gaugeMotion = tween::Sequence(*this);
-    if (GaugeShare() > 0) {
-        _gaugeMotion.Append(slide(baseGauge->value(), GaugeShare(), 0.2).SetEase(Ease::outBack))
-            .Join(tween::Tint(*baseGauge->fill, theme::kIncome, 0.2).From(kGaugeFlash).SetEase(Ease::inSine));
-    } else {
-        _gaugeMotion.Append(slide(baseGauge->value(), 1, 0.3).SetEase(Ease::outBack))
-            .Append(slide(1, 0, 0.05));
-        widgets::PlayUi("Progress");
-    }
+    const bool isDoubled = GaugeShare() == 0;
+    baseGauge->Advance(GaugeShare(), isDoubled);
+    if (isDoubled) widgets::PlayUi("Progress");
 }
 
 }  // namespace tavern

@@ -30,7 +30,6 @@ private:
     const RebirthData& _data;
     int _nowLv = 0;
     double _upgradeCost = 0;
-    Tween _gaugeMotion;
 };
 
 }  // namespace tavern

@@ -44,11 +44,6 @@ std::string TimeLimitText(float limit) {
     return InReadingOrder({Amount(limit - kExtra), " + ", SecondsText(kExtra)});
 }
 
-void Refuse(const char* reason) {
-    widgets::PlayUi("Btn");
-    GameManager::instance->Noti(Tr(reason));
-}
-
 }  // namespace
 
 HurdleUpgradeList::HurdleUpgradeList(int index)
@@ -96,10 +91,10 @@ void HurdleUpgradeList::ShowAffordable() const {
 }
 
 void HurdleUpgradeList::OnUpgrade() {
-    if (IsMax()) return Refuse("Noti_FullLv");
+    if (IsMax()) return GameManager::instance->Refuse("Noti_FullLv");
     if (IsGold()) {
         DataManager& data = *DataManager::instance;
-        if (data.nowGold() < _upgradeAmount) return Refuse("noti_NoHotteok");
+        if (data.nowGold() < _upgradeAmount) return GameManager::instance->Refuse("noti_NoHotteok");
         data.SetNowGold(data.nowGold() - _upgradeAmount);
         return UpgradeDone();
     }

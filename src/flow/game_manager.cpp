@@ -49,6 +49,11 @@ void GameManager::Noti(const std::string& text) {
     toasts->Show(text);
 }
 
+void GameManager::Refuse(std::string_view textKey) {
+    widgets::PlayUi("Btn");
+    Noti(Tr(textKey));
+}
+
 void GameManager::AchieveNoti(const std::string& id) {
     achieve->SetNoti(id);
 }

@@ -47,6 +47,8 @@ public:
 
     // game_manager.cpp: small services.
     void Noti(const std::string& text);
+    // Answers a tap that comes to nothing with the plain click and a toast that says why.
+    void Refuse(std::string_view textKey);
     void AchieveNoti(const std::string& id);
     void OpenAchieve();
     void OpenDialogReplay();

@@ -28,7 +28,7 @@ void StageHud::ShowGuestsLeft(int count) {
 void StageHud::EmptyGauge() {
     hpGauge->text->SetText("0");
     _drain.Kill();
-    _drain = tween::Value(*this, hpGauge->value(), 0, 0.3, [this](float value) { hpGauge->SetValue(value); });
+    _drain = hpGauge->Slide(hpGauge->value(), 0, 0.3);
 }
 
 void StageHud::ShowServed(const BigAmount& served, const BigAmount& total) {

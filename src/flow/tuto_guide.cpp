@@ -135,9 +135,7 @@ void TutoGuide::SetGuage(const BigAmount& count) {
     const bool isMet = CheckState() > _goal;
     const float share = isMet ? 1 : static_cast<float>(count.ToDouble() / _maxCount);
     _fill.Kill();
-    _fill = tween::Value(*this, gauge->value(), share, 0.1, [this](float value) {
-                gauge->SetValue(value);
-            }).SetEase(Ease::outCubic);
+    _fill = gauge->Slide(gauge->value(), share, 0.1).SetEase(Ease::outCubic);
     if (!isMet) return;
     _phase = Phase::between;
     _fill.OnComplete([this] { OffGuide(); });

@@ -3,6 +3,7 @@
 #include "engine/ui/scroll_view.h"
 #include "flow/main_screen.h"
 #include "production/beef_up_list.h"
+#include "production/bonus_percent.h"
 #include "state/data_manager.h"
 #include "state/gold_string_changer.h"
 #include "tables/economy_tables.h"
@@ -44,8 +45,7 @@ void ScrollToFurthest(const BeefUp::Set& set) {
 }
 
 void ShowBonus(const BeefUp::Set& set, double factor) {
-    // Rounded, since 1.1 x 100 - 100 falls on either side of a whole number.
-    const double percent = std::round((factor - 1) * 1e6) / 1e4;
+    const BigAmount percent = BonusPercent(factor);
     set.amount->SetText(InReadingOrder({"+", " ", GoldStringChanger::GetGoldString(percent), "%"}));
 }
 

@@ -19,11 +19,6 @@ OrderedMap<bool>& OwnedOf(const BeefUpData& row) {
     return row.isBuild ? DataManager::instance->upgradeBuild : DataManager::instance->upgradeGold;
 }
 
-void Refuse(std::string_view textKey) {
-    widgets::PlayUi("Btn");
-    GameManager::instance->Noti(Tr(textKey));
-}
-
 }  // namespace
 
 void BeefUpList::OnEnable() {
@@ -105,11 +100,12 @@ Routine BeefUpList::CheckBtn(double cost) {
 }
 
 void BeefUpList::OnTouch() {
+    GameManager& hub = *GameManager::instance;
     switch (GetState()) {
-        case State::locked: return Refuse("Noti_NoGrade");
-        case State::done: return Refuse("Noti_BeefUpDone");
-        case State::shown: return Refuse("Noti_Seleted");
-        case State::forSale: return IsInReach() ? Buy() : Refuse("noti_NoHotteok");
+        case State::locked: return hub.Refuse("Noti_NoGrade");
+        case State::done: return hub.Refuse("Noti_BeefUpDone");
+        case State::shown: return hub.Refuse("Noti_Seleted");
+        case State::forSale: return IsInReach() ? Buy() : hub.Refuse("noti_NoHotteok");
         case State::notShown:
             widgets::PlayUi("Btn");
             ChooseKind();

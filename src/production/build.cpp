@@ -10,7 +10,6 @@
 #include "tables/economy_tables.h"
 
 namespace tavern {
-namespace {}  // namespace
 
 Build::Build(RowList& owner, const BuildData& row)
     : UnlockableRow(owner, DataType::build, row.name, row.BuyPercent), _data(row) {}
@@ -52,7 +51,7 @@ OpeningBanner& Build::MakeBanner() {
 }
 
 void Build::Counter() {
-    lvText->SetText(nowLv == 0 ? "" : IsSimple() ? std::to_string(nowLv) : LevelText());
+    lvText->SetText(nowLv == 0 ? "" : IsSimple() ? std::to_string(nowLv) : widgets::TwoToneLevelText(nowLv));
     YieldNode().visible = nowLv > 0;
     ShowPieces();
     UnlockableRow::Counter();
@@ -88,10 +87,10 @@ void Build::OnBought() {
     data.BuildCalc(dataName);
     data.BuildIncSum();
     ShowYield();
-    if (dataName == kFirstFacility) OpenStagesWhenDue();
+    if (dataName == kFirstFacility) OpenFreeUpgradeWhenDue();
 }
 
-void Build::OpenStagesWhenDue() {
+void Build::OpenFreeUpgradeWhenDue() {
     if (nowLv >= UpgradeData::GetEntity(kFreeUpgrade)->T_Value &&
         !DataManager::instance->IsUpgradeOpen(kFreeUpgrade)) {
         UpgradeManager::instance->CheckUpgrade(kFreeUpgrade);

@@ -24,7 +24,6 @@ private:
     std::string Caption(int count) const override;
     Milestones Progress() const override { return Milestones::OfFacility(nowLv); }
     double MilestoneFactor() const override;
-    Color BarColor() const override { return theme::kIncome; }
     std::string Name() const override;
     OpeningBanner& MakeBanner() override;
 
@@ -34,7 +33,7 @@ private:
     void LvupEffect() override;
 
     void ShowPieces();
-    void OpenStagesWhenDue();
+    void OpenFreeUpgradeWhenDue();
 
     const BuildData& _data;
 };

@@ -35,8 +35,7 @@ private:
 };
 
 // Puts the staff's skill and the reset button at the left of a strip kListHeaderHeight high, for the page of
-// a challenge run. They take up kChallengeSkillsWidth.
+// a challenge run.
 void BuildChallengeSkills(Node& strip);
-inline constexpr float kChallengeSkillsWidth = 135;
 
 }  // namespace tavern

@@ -15,11 +15,6 @@ namespace {
 constexpr double kMaxRecountSeconds = 0.25;
 constexpr double kWalletPollSeconds = 0.1;
 
-void Refuse(const char* reason) {
-    widgets::PlayUi("Btn");
-    GameManager::instance->Noti(Tr(reason));
-}
-
 void Bump(Node& text, float restY) {
     tween::Kill(text);
     tween::MoveY(text, restY, 0.5).From(restY - 30).SetEase(Ease::inOutBack, 2);
@@ -57,8 +52,8 @@ void BuyRow::OnEnable() {
 
 void BuyRow::OnUpgrade() {
     DataManager& data = *DataManager::instance;
-    if (LevelsLeft() <= 0) return Refuse("Noti_FullLv");
-    if (data.nowGold() < _upgrade) return Refuse("noti_NoHotteok");
+    if (LevelsLeft() <= 0) return GameManager::instance->Refuse("Noti_FullLv");
+    if (data.nowGold() < _upgrade) return GameManager::instance->Refuse("noti_NoHotteok");
 
     data.SetNowGold(data.nowGold() - _upgrade);
     nowLv += _currentUpgradeLv;
@@ -175,11 +170,6 @@ std::string BuyRow::Times(int count, std::string_view word) {
 
 std::string BuyRow::Caption(int count) const {
     return count < 2 ? Tr("Build_Buy") : Times(count, Tr("Btn_BuildUpgrade"));
-}
-
-std::string BuyRow::LevelText() const {
-    const std::string word = InReadingOrder({Tr("Ingame_Lv"), " "});
-    return InReadingOrder({"<color=#FDEEBEFF>" + word + "</color>", std::to_string(nowLv)});
 }
 
 void BuyRow::SetIcon() {

@@ -56,7 +56,6 @@ protected:
     virtual void LvupEffect();
 
     BigAmount Grown(const BigAmount& price, int levels) const;
-    std::string LevelText() const;
     // "x10", after a word if there is one.
     static std::string Times(int count, std::string_view word = {});
     void Flash(float alpha, double seconds, Ease ease);

@@ -1,6 +1,7 @@
 #include "production/detail_info.h"
 
 #include "flow/popup_host.h"
+#include "production/bonus_percent.h"
 #include "state/data_manager.h"
 #include "state/gold_string_changer.h"
 
@@ -15,7 +16,7 @@ constexpr std::string_view kTapShareKey = "InfoP_B_Cps";
 
 std::string BonusText(std::string_view key, const BigAmount& value) {
     if (key == kTapShareKey) return InReadingOrder({"+", GoldStringChanger::GetGoldString(value)});
-    return InReadingOrder({GoldStringChanger::GetGoldString((value - 1) * 100), "%"});
+    return InReadingOrder({GoldStringChanger::GetGoldString(BonusPercent(value)), "%"});
 }
 
 }  // namespace

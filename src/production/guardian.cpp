@@ -47,7 +47,7 @@ OpeningBanner& Guardian::MakeBanner() {
 }
 
 void Guardian::Counter() {
-    lvText->SetText(nowLv == 0 ? "?" : IsSimple() ? std::to_string(nowLv) : LevelText());
+    lvText->SetText(nowLv == 0 ? "?" : IsSimple() ? std::to_string(nowLv) : widgets::TwoToneLevelText(nowLv));
     UnlockableRow::Counter();
 }
 

@@ -22,7 +22,6 @@ private:
     std::string Caption(int count) const override;
     Milestones Progress() const override { return Milestones::OfStaff(nowLv); }
     double MilestoneFactor() const override;
-    Color BarColor() const override { return Color::Bytes(91, 134, 209); }
     std::string Name() const override;
     OpeningBanner& MakeBanner() override;
 

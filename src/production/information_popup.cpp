@@ -7,13 +7,12 @@
 #include "state/data_manager.h"
 #include "state/gold_string_changer.h"
 #include "state/milestones.h"
+#include "state/upgrade_rules.h"
 #include "tables/economy_tables.h"
 
 namespace tavern {
 namespace {
 
-// The tutorial's first upgrade hangs on the stand's level but is not one of its rewards.
-constexpr std::string_view kUnlistedUpgrade = "U_A0001";
 constexpr float kCellSide = 106;
 constexpr float kCellPitch = 118;
 constexpr float kStripMargin = 14;
@@ -26,10 +25,6 @@ void ShowLine(const widgets::NameValue& line, bool isShown) {
 void SetLine(const widgets::NameValue& line, const char* key, const std::string& amount) {
     line.name->SetText(InReadingOrder({Tr(key), ":"}));
     line.value->SetText(amount);
-}
-
-std::string LevelText(int level) {
-    return InReadingOrder({Tr("Ingame_Lv"), " ", std::to_string(level)});
 }
 
 }  // namespace
@@ -82,8 +77,8 @@ void InformationPopup::ShowBonus(const char* constant, const char* icon) {
 }
 
 void InformationPopup::SetLv(const Milestones& milestones) {
-    lvNowAmount->SetText(LevelText(_nowLv));
-    lvNextAmount->SetText(LevelText(_nowLv + milestones.levelsToNext));
+    lvNowAmount->SetText(widgets::LevelText(_nowLv));
+    lvNextAmount->SetText(widgets::LevelText(_nowLv + milestones.levelsToNext));
     gauge->SetValue(milestones.progress);
 }
 
@@ -91,7 +86,7 @@ void InformationPopup::SetTreasureIcon(Upgrade trigger) {
     for (UpgradeInfo* cell : _upgradeInfos) cell->node().SetActive(false);
     size_t shown = 0;
     for (const UpgradeData& row : UpgradeData::All()) {
-        if (row.Type != trigger || row.name == kUnlistedUpgrade) continue;
+        if (row.Type != trigger || row.name == kFreeUpgrade) continue;
         if (shown == _upgradeInfos.size()) {
             const Vec2 place{kStripMargin + kCellPitch * static_cast<float>(shown), 0};
             Node& node = upgradeStrip->content().AddChild("Cell").Hidden();

@@ -3,11 +3,10 @@
 #include "flow/game_manager.h"
 #include "production/upgrade_manager.h"
 #include "state/data_manager.h"
+#include "state/upgrade_rules.h"
 
 namespace tavern {
 namespace {
-
-constexpr const char* kCompactListUpgrade = "U_A0120";
 
 std::string ModeWord(UpgradeBtnGrade mode) {
     switch (mode) {
@@ -24,7 +23,7 @@ std::string ModeWord(UpgradeBtnGrade mode) {
 
 void ListHeader::Awake() {
     // A switch earned since the scene began still has its entrance to make.
-    _isSwitchRevealed = DataManager::instance->IsUpgradeOpen(kCompactListUpgrade) &&
+    _isSwitchRevealed = DataManager::instance->IsUpgradeOpen(kCompactListsUpgrade) &&
                         !UpgradeManager::instance->isSimpleMenuOpenAnimStart;
 }
 

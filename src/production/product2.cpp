@@ -125,7 +125,7 @@ int Product2::LevelsInNextMode() const {
 }
 
 void Product2::Counter() {
-    lvText->SetText(LevelText());
+    lvText->SetText(widgets::TwoToneLevelText(nowLv));
 }
 
 void Product2::ShowYield() {

@@ -27,6 +27,7 @@ constexpr float kFacilityPictureWidth = 131;
 constexpr float kPortraitWidth = 98;
 constexpr float kPictureCorner = 13;
 constexpr int kPieceCount = 4;
+constexpr Color kStaffBar = Color::Bytes(91, 134, 209);
 
 // The stand has a line to itself; in a compact list the other rows go two to a line.
 void Place(Node& row, const RowList& list, int index) {
@@ -67,11 +68,11 @@ void FinishRow(UnlockableRow& self, Node& buy) {
 }
 
 // Returns the room for the level and the yield.
-Node& BuildNormalRow(UnlockableRow& self, float pictureWidth) {
+Node& BuildNormalRow(UnlockableRow& self, float pictureWidth, Color barColor) {
     const widgets::RowParts parts = widgets::ListRow(self.node(), "Buy", pictureWidth);
     self.nameText = &parts.name;
     BuildPictureFrame(self, parts.picture);
-    self.baseGauge = &widgets::Bar(parts.details.AddChild("Milestone").Bottom(6, 13));
+    self.baseGauge = &widgets::Bar(parts.details.AddChild("Milestone").Bottom(6, 13), barColor);
     FinishRow(self, parts.action);
     return parts.details;
 }
@@ -130,7 +131,7 @@ BuyRow& BuildFacility(RowList& list, Node& node, const BuildData& data) {
         widgets::Picture(*self.thmQuestion, "facility/None");
         return self;
     }
-    Node& details = BuildNormalRow(self, kFacilityPictureWidth);
+    Node& details = BuildNormalRow(self, kFacilityPictureWidth, theme::kIncome);
     BuildFacilityScene(self, data);
     self.lvText = &widgets::Text(Column(details, "Level", 0, 0.34f), {}, {.align = Align::start});
     self.yield = widgets::IconAndAmount(Column(details, "Yield", 0.36f, 1), {},
@@ -144,7 +145,7 @@ BuyRow& BuildStaff(RowList& list, Node& node, const GuardianData& data) {
     if (list.isSimple) {
         BuildCompactRow(self, powerIcon, theme::kLantern);
     } else {
-        Node& details = BuildNormalRow(self, kPortraitWidth);
+        Node& details = BuildNormalRow(self, kPortraitWidth, kStaffBar);
         self.lvText =
             &widgets::Text(Column(details, "Level", 0, 0.27f), {}, {.size = 20, .align = Align::start});
         self.yield = widgets::IconAndAmount(Column(details, "Yield", 0.28f, 0.69f), powerIcon,

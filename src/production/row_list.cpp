@@ -24,7 +24,7 @@ int RowsUpToFirstLocked(DataType type) {
 // Prices and incomes are not right until the game state has started.
 Routine RowList::Open() {
     while (!DataManager::instance->isSetOn) co_await NextFrame();
-    RevealRows();
+    NextBuildOpen();
 }
 
 int RowList::RowsOnOffer() const {
@@ -37,7 +37,7 @@ BuyRow& RowList::Row(int index) {
     return *_rows[index];
 }
 
-void RowList::RevealRows() {
+void RowList::NextBuildOpen() {
     const bool isFirstShowing = _revealed == 0;
     for (const int count = RowsOnOffer(); _revealed < count; ++_revealed) {
         Node& row = Row(_revealed).node();

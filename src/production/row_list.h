@@ -18,7 +18,8 @@ public:
 
     // By its place in the table; it may still be hidden. The facility list's row 1 is always on offer.
     BuyRow& Row(int index);
-    void RevealRows();
+    // Shows the rows that have come on offer since it last looked.
+    void NextBuildOpen();
     void ScrollToTop();
     // Scrolls no further than it takes to show the whole row and a gap around it.
     void BringIntoView(const Node& row);

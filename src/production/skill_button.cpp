@@ -4,12 +4,12 @@
 
 #include "state/data_manager.h"
 #include "state/gold_string_changer.h"
+#include "state/upgrade_rules.h"
 #include "tables/economy_tables.h"
 
 namespace tavern {
 namespace {
 
-constexpr const char* kFirstSkillUpgrade = "U_A0008";
 constexpr Color kIsIngColor = Color::Bytes(239, 35, 115);
 constexpr double kPulseSeconds = 0.9;
 
@@ -44,7 +44,7 @@ Tween BuildEquipAnim::Make() {
 SkillBtn SkillButton::CurrentState() const {
     DataManager& data = *DataManager::instance;
     if (!IsSkillOpen(index)) {
-        const bool isNext = index == 0 ? data.IsUpgradeOpen(kFirstSkillUpgrade) : IsSkillOpen(index - 1);
+        const bool isNext = index == 0 ? data.IsUpgradeOpen(kStagesUpgrade) : IsSkillOpen(index - 1);
         return isNext ? SkillBtn::btnlock : SkillBtn::noOpen;
     }
     if (data.SkillOnTimer(index) > 0) return SkillBtn::ing;

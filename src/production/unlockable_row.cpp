@@ -12,8 +12,6 @@
 namespace tavern {
 namespace {
 
-constexpr Color kBarFlash = Color::Bytes(200, 240, 255);
-
 constexpr std::pair<std::string_view, const char*> kOpeningAchievements[] = {
     {"E003", "achieve46"}, {"E005", "achieve47"}, {"E010", "achieve48"}, {"E014", "achieve49"},
     {"E017", "achieve50"}, {"G002", "achieve51"}, {"G007", "achieve52"}, {"G012", "achieve53"},
@@ -29,7 +27,7 @@ void UnlockableRow::OpenEvent(bool isSkipOn) {
 }
 
 void UnlockableRow::Unlock() {
-    list.RevealRows();
+    list.NextBuildOpen();
     for (const auto& [row, achievement] : kOpeningAchievements) {
         if (row == dataName) StoreAchieve::Unlock(achievement);
     }
@@ -53,28 +51,12 @@ void UnlockableRow::Counter() {
 void UnlockableRow::GaugeDraw() {
     const Milestones now = Progress();
     const int passed = now.reached - std::exchange(_gaugeGrade, now.reached);
-    if (baseGauge) MoveBar(now.progress, passed > 0);
-    if (passed > 0 && !isFirstAwake) CelebrateMilestones(passed);
-}
-
-void UnlockableRow::MoveBar(float progress, bool isMilestonePassed) {
-    _barMotion.Kill();
-    baseGauge->fill->color = BarColor();
-    if (isFirstAwake) return baseGauge->SetValue(progress);
-
-    const auto slide = [this](float from, float to, double seconds) {
-        return tween::Value(*baseGauge, from, to, seconds,
-                            [this](float value) { baseGauge->SetValue(value); });
-    };
-    _barMotion = tween::Sequence(*baseGauge);
-    if (isMilestonePassed) {
-        _barMotion.Append(slide(baseGauge->value(), 1, 0.3).SetEase(Ease::outBack))
-            .Append(slide(1, 0, 0.05))
-            .Append(slide(0, progress, 0.3));
-    } else {
-        _barMotion.Append(slide(baseGauge->value(), progress, 0.2).SetEase(Ease::outBack))
-            .Join(tween::Tint(*baseGauge->fill, BarColor(), 0.2).From(kBarFlash).SetEase(Ease::inSine));
+    if (isFirstAwake) {
+        if (baseGauge) baseGauge->SetValue(now.progress);
+        return;
     }
+    if (baseGauge) baseGauge->Advance(now.progress, passed > 0);
+    if (passed > 0) CelebrateMilestones(passed);
 }
 
 void UnlockableRow::CelebrateMilestones(int count) {

@@ -28,7 +28,6 @@ public:
 protected:
     virtual Milestones Progress() const = 0;
     virtual double MilestoneFactor() const = 0;
-    virtual Color BarColor() const = 0;
     virtual std::string Name() const = 0;
     virtual OpeningBanner& MakeBanner() = 0;
 
@@ -47,12 +46,10 @@ protected:
 
 private:
     void GaugeDraw();
-    void MoveBar(float progress, bool isMilestonePassed);
     void CelebrateMilestones(int count);
 
     int _gaugeGrade = 0;
     OpeningBanner* _openEvent = nullptr;
-    Tween _barMotion;
     Tween _thmOnAnim;
 };
 

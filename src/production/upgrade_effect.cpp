@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/tween.h"
+#include "production/bonus_percent.h"
 #include "state/data_manager.h"
 #include "state/gold_string_changer.h"
 #include "widgets/readouts.h"
@@ -12,6 +13,8 @@ namespace tavern {
 namespace {
 
 constexpr double kShownSeconds = 2.4;
+// The wall's gain is written out in full for as long as that fits.
+constexpr double kLargestInFull = 1e9;
 constexpr float kWidth = 160;
 constexpr float kFacilityScale = 2;
 constexpr float kStaffScale = 1.8f;
@@ -19,16 +22,17 @@ constexpr widgets::TextLook kLook{.size = 17, .color = theme::kCream, .outline =
 
 void Write(Node& effect, const std::string& rowName) {
     // Hundreds of milestones at once outgrow a double.
-    const double gain =
-        std::min((DataManager::instance->IncreaseCount - 1) * 100, std::numeric_limits<double>::max());
+    const BigAmount gain =
+        BonusPercent(std::min(DataManager::instance->IncreaseCount, std::numeric_limits<double>::max()));
     const std::string amount = GoldStringChanger::GetGoldString(gain);
     if (rowName.starts_with('E')) {
         widgets::Text(effect, InReadingOrder({Tr("BonusEffectText"), " + ", amount, "%"}), kLook);
     } else if (rowName.starts_with('G')) {
         widgets::IconAndAmount(effect, "ui/power", kLook).amount->SetText("+ " + amount + "%");
     } else {
+        const std::string figures = gain < kLargestInFull ? FormatN0(gain.ToDouble()) : amount;
         widgets::IconAndAmount(effect, "ui/heart", kLook)
-            .amount->SetText(InReadingOrder({"+", " ", amount, "%"}));
+            .amount->SetText(InReadingOrder({"+", " ", figures, "%"}));
     }
 }
 

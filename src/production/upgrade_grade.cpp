@@ -35,11 +35,11 @@ void UpgradeGrade::OnUpgradePopup() {
 void UpgradeGrade::OnUpgradeBought() {
     _fill.Kill();
     if (DataManager::instance->SetUpgradeGrade() == _currentGrade) {
-        _fill = FillGauge(gaugeBar->value(), Percent(), 0.2).SetEase(Ease::outBack);
+        _fill = gaugeBar->Slide(gaugeBar->value(), Percent(), 0.2).SetEase(Ease::outBack);
     } else {
         _fill = tween::Sequence(*this)
-                    .Append(FillGauge(gaugeBar->value(), 1, 0.15))
-                    .Append(FillGauge(1, 0, 0.1))
+                    .Append(gaugeBar->Slide(gaugeBar->value(), 1, 0.15))
+                    .Append(gaugeBar->Slide(1, 0, 0.1))
                     .OnComplete([this] { GradeUp(); });
     }
     tween::Tint(*gaugeBar->fill, theme::kIncome, 0.2).From(kBlink).SetEase(Ease::inCubic);
@@ -48,7 +48,7 @@ void UpgradeGrade::OnUpgradeBought() {
 
 void UpgradeGrade::GradeUp() {
     TakeGrade();
-    _fill = FillGauge(0, Percent(), 0.2).SetEase(Ease::outBack);
+    _fill = gaugeBar->Slide(0, Percent(), 0.2).SetEase(Ease::outBack);
     tween::Sequence(*this)
         .Append(tween::Scale(*iconT, 0.8f, 0.1).StartAt(1))
         .Append(tween::Scale(*iconT, 1.2f, 0.4).SetEase(Ease::inOutCubic))
@@ -73,10 +73,6 @@ void UpgradeGrade::ShowCount() {
 float UpgradeGrade::Percent() const {
     const int span = BaseData::Get("Grade");
     return static_cast<float>(DataManager::instance->temp_upgradeCount - (_next - span)) / span;
-}
-
-Tween UpgradeGrade::FillGauge(float from, float to, double seconds) {
-    return tween::Value(*this, from, to, seconds, [this](float value) { gaugeBar->SetValue(value); });
 }
 
 }  // namespace tavern

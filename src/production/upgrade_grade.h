@@ -26,7 +26,6 @@ private:
     void TakeGrade();
     void ShowCount();
     float Percent() const;
-    Tween FillGauge(float from, float to, double seconds);
 
     int _currentGrade = 0;
     // The count at which the grade after the one shown begins.

@@ -4,6 +4,7 @@
 #include "flow/popup_host.h"
 #include "state/data_manager.h"
 #include "tables/economy_tables.h"
+#include "widgets/readouts.h"
 
 namespace tavern {
 
@@ -19,7 +20,7 @@ void UpgradeInfo::SetData(int lv) {
     icon.ShowNone();
     coverImage->SetActive(false);
     lvAmount->node().SetActive(true);
-    lvAmount->SetText(InReadingOrder({Tr("Ingame_Lv"), " ", ToText(lv)}));
+    lvAmount->SetText(widgets::LevelText(lv));
 }
 
 void UpgradeInfo::OnTouch() {

@@ -17,18 +17,12 @@ namespace {
 
 constexpr double kPollSeconds = 0.08;
 constexpr double kLargestPlainValue = 1e6;
-constexpr const char* kFlyingGiftUpgrade = "U_A0004";
 
 std::string Description(const UpgradeData& row) {
     const std::string value = row.E_Value < kLargestPlainValue
                                   ? ToText(row.E_Value)
                                   : GoldStringChanger::GetGoldString(row.E_Value);
     return Tr(row.name + "_C", "<color=#fff59dFF>" + value + "</color>");
-}
-
-void Refuse() {
-    widgets::PlayUi("Btn");
-    GameManager::instance->Noti(Tr("noti_NoHotteok"));
 }
 
 void Celebrate(const Node& button) {
@@ -114,7 +108,7 @@ void UpgradeList::Mark(bool isAffordable) {
 
 // The price is paid in UpgradeDone: at once, or when the upgrade's story scene closes.
 void UpgradeList::OnTouch() {
-    if (!CanPay()) return Refuse();
+    if (!CanPay()) return GameManager::instance->Refuse("noti_NoHotteok");
     if (IsBuyAll()) return OnTouchAllUpgrade();
 
     // No real price is this low: it would be the mantissa of one that lost its exponent.

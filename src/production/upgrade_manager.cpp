@@ -10,8 +10,6 @@
 namespace tavern {
 namespace {
 
-constexpr const char* kCompactListsUpgrade = "U_A0120";
-
 void Recompute() {
     DataManager& data = *DataManager::instance;
     data.RenewIncomes();

@@ -61,9 +61,7 @@ void AchievePopup::Renewal(bool isAnimated) {
 
     tween::Kill(*progressBar);
     if (isAnimated) {
-        tween::Value(*progressBar, progressBar->value(), percent, 0.3, [this](float value) {
-            progressBar->SetValue(value);
-        }).SetEase(Ease::outBack);
+        progressBar->Slide(progressBar->value(), percent, 0.3).SetEase(Ease::outBack);
         tween::Tint(*progressBar->fill, kBarColor, 0.35).From(theme::kWhite).SetEase(Ease::inQuad);
     } else {
         progressBar->SetValue(percent);

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "state/data_manager.h"
 #include "state/scene_link.h"
+#include "state/upgrade_rules.h"
 #include "tables/economy_tables.h"
 
 namespace tavern {
@@ -12,7 +13,6 @@ namespace {
 
 constexpr std::int64_t kLongestAbsence = 35'999'999;
 constexpr double kWelcomeSeconds = 0.5;
-constexpr const char* kOfflineUpgrade = "U_A0008";
 constexpr int kBaseOfflinePercent = 10;
 
 // The clock may have been set back, or far ahead.
@@ -124,7 +124,7 @@ float DataManager::GetOfflineEffect() {
 }
 
 void DataManager::SetOfflineTimeSpan() {
-    if (isOfflineMode || endTime <= kStandardTime || !IsUpgradeOpen(kOfflineUpgrade)) return;
+    if (isOfflineMode || endTime <= kStandardTime || !IsUpgradeOpen(kStagesUpgrade)) return;
     offlineTime = Absence(endTime, _link.GetTime());
     CheckTimer();
     if (offlineTime <= offlinePopTime) return;

@@ -11,6 +11,8 @@ inline constexpr const char* kFirstFacility = "E001";
 inline constexpr const char* kFreeUpgrade = "U_A0001";
 // Brings the guests, the first skill and the offline earnings, and ends the tutorial.
 inline constexpr const char* kStagesUpgrade = "U_A0008";
+inline constexpr const char* kFlyingGiftUpgrade = "U_A0004";
+inline constexpr const char* kCompactListsUpgrade = "U_A0120";
 
 // For DataManager::SetNoti: the red dots that a purchase with hotteok can change.
 inline constexpr int kHotteokBadges = 1;

@@ -1,6 +1,7 @@
 #include "widgets/level_row.h"
 
 #include "widgets/lists.h"
+#include "widgets/readouts.h"
 #include "widgets/sparkles.h"
 
 namespace tavern::widgets {
@@ -57,7 +58,7 @@ LevelRow LevelRow::On(Node& node, LevelRowLook look) {
 }
 
 void LevelRow::ShowLevel(int level) const {
-    lvText->SetText(InReadingOrder({Tr("Ingame_Lv"), " ", std::to_string(level)}));
+    lvText->SetText(LevelText(level));
 }
 
 void LevelRow::ShowEffect(std::string_view now, std::string_view next) const {

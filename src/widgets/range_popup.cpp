@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "widgets/motions.h"
+#include "widgets/readouts.h"
 #include "widgets/sparkles.h"
 
 namespace tavern::widgets {
@@ -39,7 +40,7 @@ RangePopup RangePopup::On(Node& host, std::string name) {
 }
 
 void RangePopup::ShowLevel(int level, int maxLevel) const {
-    lvText->SetText(InReadingOrder({Tr("Ingame_Lv"), " ", fmt::format("{} / {}", level, maxLevel)}));
+    lvText->SetText(LevelText(fmt::format("{} / {}", level, maxLevel)));
 }
 
 ColoredRange::ColoredRange(const std::string& from, const std::string& to)

@@ -8,6 +8,7 @@ namespace {
 constexpr float kIconPerText = 1.3f;
 constexpr float kIconGap = 4;
 constexpr float kTallBar = 22;
+constexpr Color kBarFlash = Color::Bytes(200, 240, 255);
 
 // Keeps the icon against the start of its text. It does so when drawn, since only then is the text measured.
 class LeadingIcon : public Image {
@@ -32,6 +33,18 @@ private:
 
 }  // namespace
 
+std::string LevelText(std::string_view level) {
+    return InReadingOrder({Tr("Ingame_Lv"), " ", level});
+}
+
+std::string LevelText(int level) {
+    return LevelText(std::to_string(level));
+}
+
+std::string TwoToneLevelText(int level) {
+    return InReadingOrder({"<color=#FDEEBEFF>" + Tr("Ingame_Lv") + "</color>", " ", std::to_string(level)});
+}
+
 IconAmount IconAndAmount(Node& node, Sprite icon, const TextLook& look) {
     Label& amount =
         Text(node.AddChild("Amount").Fill({.left = look.size * kIconPerText + kIconGap}), {}, look);
@@ -53,6 +66,25 @@ void Gauge::SetValue(float value) {
     bar.anchorMax.x = _value;
     // Never narrower than it is tall, or its round ends would fold over.
     bar.size.x = (1 - _value) * bar.Size().y;
+}
+
+Tween Gauge::Slide(float from, float to, double seconds) {
+    return tween::Value(*this, from, to, seconds, [this](float value) { SetValue(value); });
+}
+
+void Gauge::Advance(float to, bool isMilestonePassed) {
+    // Finishing the last move also gives the fill its own colour back.
+    _advance.Complete();
+    _advance = tween::Sequence(*this);
+    if (isMilestonePassed) {
+        _advance.Append(Slide(_value, 1, 0.3).SetEase(Ease::outBack))
+            .Append(Slide(1, 0, 0.05))
+            .Append(Slide(0, to, 0.3));
+    } else {
+        const Color own = fill->color;
+        _advance.Append(Slide(_value, to, 0.2).SetEase(Ease::outBack))
+            .Join(tween::Tint(*fill, own, 0.2).From(kBarFlash).SetEase(Ease::inSine));
+    }
 }
 
 Gauge& Bar(Node& node, Color color) {

@@ -1,11 +1,20 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 
+#include "engine/tween.h"
 #include "widgets/basics.h"
 
 // Widgets that show a number.
 namespace tavern::widgets {
+
+// "Lv. 12", in reading order.
+std::string LevelText(std::string_view level);
+std::string LevelText(int level);
+// The same with its word in a paler colour, for a dark ground.
+std::string TwoToneLevelText(int level);
 
 struct IconAmount {
     Image* icon;
@@ -23,6 +32,9 @@ public:
     // From 0 to 1; anything beyond is held there.
     void SetValue(float value);
     float value() const { return _value; }
+    Tween Slide(float from, float to, double seconds);
+    // Moves on with a flash, as after a purchase. Past a milestone it fills up and starts over on the way.
+    void Advance(float to, bool isMilestonePassed);
 
     Shape* track = nullptr;
     Shape* fill = nullptr;
@@ -31,6 +43,7 @@ public:
 
 private:
     float _value = 0;
+    Tween _advance;
 };
 
 Gauge& Bar(Node& node, Color color = theme::kIncome);

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/tween.h"
 #include "widgets/readouts.h"
 
 namespace tavern::widgets {
@@ -16,11 +15,8 @@ public:
     void Show(int level);
 
 private:
-    Tween FillTo(float from, float to, double seconds);
-
     Gauge* _bar = nullptr;
     std::optional<int> _tens;
-    Tween _motion;
 };
 
 }  // namespace tavern::widgets

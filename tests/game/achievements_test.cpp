@@ -19,7 +19,6 @@ protected:
         WaitUntil([this] { return !Shown("AchieveNoti/Banner"); });
     }
 
-    static DataManager& Data() { return *DataManager::instance; }
     static const AchieveData& Tier(Achieve counter, int step) {
         return *AchieveManager::Ladder(counter)[step];
     }

@@ -19,14 +19,6 @@ namespace {
 
 using State = Enemy::SelfState;
 
-GameManager& Hub() {
-    return *GameManager::instance;
-}
-
-DataManager& Data() {
-    return *DataManager::instance;
-}
-
 EnemyGenerator& Waves() {
     return *EnemyGenerator::instance;
 }

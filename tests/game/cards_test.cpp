@@ -13,10 +13,6 @@ namespace {
 
 using testing::HasSubstr;
 
-DataManager& Data() {
-    return *DataManager::instance;
-}
-
 int Copies(bool isBuild) {
     int copies = 0;
     for (const GatchaCardData& row : GatchaCardData::All()) {

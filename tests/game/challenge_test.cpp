@@ -14,14 +14,6 @@
 namespace tavern {
 namespace {
 
-DataManager& Data() {
-    return *DataManager::instance;
-}
-
-GameManager& Hub() {
-    return *GameManager::instance;
-}
-
 class ChallengeTest : public GameTest {
 protected:
     void OpenPage(std::string_view keys = R"("hTicket": 2, "isGetHurdleDailyReward": true)") {

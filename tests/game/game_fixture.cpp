@@ -4,9 +4,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "flow/game_manager.h"
 #include "state/data_manager.h"
 
 namespace tavern {
+
+DataManager& Data() {
+    return *DataManager::instance;
+}
+
+GameManager& Hub() {
+    return *GameManager::instance;
+}
 
 void GameTest::StartMidGame(const MidGame& game, GameSetup setup) {
     setup.save = MidGameSave(game);

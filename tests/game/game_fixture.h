@@ -13,6 +13,13 @@
 
 namespace tavern {
 
+class DataManager;
+class GameManager;
+
+// Those of the main scene that is running.
+DataManager& Data();
+GameManager& Hub();
+
 // A whole game in a temporary home. A test calls Start and then plays with the commands of Driver and
 // Playthrough; a command that cannot be carried out throws, which fails the test with the reason.
 // A missing text, sprite, clip or glyph, or a caught error, fails the test when it ends.

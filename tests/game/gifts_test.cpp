@@ -13,8 +13,6 @@ constexpr int kThreeHours = 3 * kSecondsPerHour;
 
 class GiftsTest : public GameTest {
 protected:
-    static DataManager& Data() { return *DataManager::instance; }
-    static GameManager& Hub() { return *GameManager::instance; }
     static double Hotteok() { return Data().nowGold().ToDouble(); }
 
     // Without guests or facilities, nothing but a gift touches the wallet.

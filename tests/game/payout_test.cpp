@@ -18,8 +18,6 @@ protected:
         hub.popupAmount = amount;
         hub.getRewardPopup->OpenReward(source);
     }
-
-    static DataManager& Data() { return *DataManager::instance; }
 };
 
 TEST_F(PayoutTest, PaysEachRewardInTurnAsItIsShown) {

@@ -20,8 +20,6 @@ using Stock = std::map<RewardType, BigAmount>;
 
 class PondTest : public GameTest {
 protected:
-    static DataManager& Data() { return *DataManager::instance; }
-
     // Without guests or facilities, nothing but the pond touches the wallet.
     void StartQuiet(const std::string& save = kNewcomer, GameSetup setup = {}) {
         StartMidGame({.save = save, .without = {"U_A0008"}}, std::move(setup));

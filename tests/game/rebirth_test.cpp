@@ -23,7 +23,6 @@ protected:
 
     RebirthTest() { TableStore::LoadShipped(); }
 
-    static DataManager& Data() { return *DataManager::instance; }
     static int FirstDay() { return BaseData::Get("RebirthPossbleSt"); }
     static const RebirthData& Row(std::string_view name) { return *RebirthData::GetEntity(name); }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/game.h"
 #include "engine/ui/input.h"
 #include "flow/game_manager.h"
 #include "game/game_fixture.h"
@@ -15,11 +16,11 @@
 namespace tavern {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
 
 class RowsTest : public GameTest {
 protected:
-    static DataManager& Data() { return *DataManager::instance; }
     static std::string AmountText(const BigAmount& amount) {
         return GoldStringChanger::GetGoldString(amount);
     }
@@ -35,6 +36,11 @@ protected:
         if (!Shown(row)) Tap(row.starts_with('E') ? "Tabs/Build" : "Tabs/Food");
         Wait(0.5);
         ScrollTo(row + "/Buy");
+    }
+
+    void Choose(UpgradeBtnGrade mode) {
+        const UpgradeBtnGrade& chosen = Shown("FoodPage") ? Data().guardianBtnGrade : Data().buildBtnGrade;
+        for (int taps = 0; taps < 5 && chosen != mode; ++taps) Tap("Header/Bulk");
     }
 
     BuyRow& Row(const std::string& row) { return *Find(row).Get<BuyRow>(); }
@@ -103,7 +109,7 @@ TEST_F(RowsTest, EachModeChargesWhatItsButtonShowed) {
                                                          {UpgradeBtnGrade::x100, 100}};
         for (const auto& [mode, count] : modes) {
             Data().SetNowGold(1e36);
-            DataManager::ChangeBuildBtnEvent(mode);
+            Choose(mode);
             const std::string shown = Price(row);
             const int level = Level(row);
             EXPECT_EQ(AmountText(Buy(row)), shown);
@@ -111,7 +117,7 @@ TEST_F(RowsTest, EachModeChargesWhatItsButtonShowed) {
         }
 
         // Max follows the wallet, and leaves too little for one more level.
-        DataManager::ChangeBuildBtnEvent(UpgradeBtnGrade::Max);
+        Choose(UpgradeBtnGrade::Max);
         Data().SetNowGold(1e50);
         Wait(0.3);
         const std::string shown = Price(row);
@@ -140,7 +146,7 @@ TEST_F(RowsTest, NearTheHighestLevelAnOfferShowsAndChargesOnlyTheLevelsThatFit) 
     EXPECT_EQ(TextOf("E001/Buy/Face/Caption"), Tr("Btn_MaxLV"));
     EXPECT_FALSE(Shown("E001/Buy/Face/Price"));
 
-    DataManager::ChangeBuildBtnEvent(UpgradeBtnGrade::Max);
+    Choose(UpgradeBtnGrade::Max);
     EXPECT_LE(Buy("E001"), 0);
     EXPECT_EQ(Level("E001"), most);
 }
@@ -171,6 +177,22 @@ TEST_F(RowsTest, ALockedRowFollowsTheWalletSellsOneLevelAndRevealsTheNext) {
     EXPECT_TRUE(Shown("E002"));
     EXPECT_FALSE(Shown("E003"));
     EXPECT_TRUE(Shown("E001/Banner"));
+}
+
+TEST_F(RowsTest, FirstPurchasesAreReportedToThePlatform) {
+    Begin({}, 1e30);
+    DesktopPlatform& platform = game().platform();
+    platform.games.SignIn(Data(), SignInMode::interactive, [](const std::string&) {});
+    Wait(0.5);
+    for (const char* row : {"E001", "E002", "E003", "G002"}) {
+        Show(row);
+        Buy(row);
+        Wait(2.1);
+    }
+    EXPECT_THAT(platform.LoggedEvents(), Contains(HasSubstr("NoKnowUpgrade")));
+    EXPECT_EQ(platform.games.Progress("achieve46"), 100);
+    EXPECT_EQ(platform.games.Progress("achieve47"), 0);
+    EXPECT_EQ(platform.games.Progress("achieve51"), 100);
 }
 
 TEST_F(RowsTest, TheRebirthDiscountIsOnTheFirstPricesShown) {
@@ -241,7 +263,7 @@ TEST_F(RowsTest, RowsOutOfViewDoNoWorkAndCatchUpWhenTheyReturn) {
     EXPECT_FALSE(first.IsRunning());
 
     const std::string single = first.upgradeBtn->amount->Text();
-    DataManager::ChangeBuildBtnEvent(UpgradeBtnGrade::x100);
+    Choose(UpgradeBtnGrade::x100);
     EXPECT_EQ(first.upgradeBtn->amount->Text(), single);
     ScrollTo("E001/Buy");
     EXPECT_NE(Price("E001"), single);

@@ -16,10 +16,6 @@ namespace {
 constexpr int kDaySeconds = 24 * 60 * 60;
 constexpr const char* kConfirm = "ShopConfirm/Window/Body/Buy";
 
-DataManager& Data() {
-    return *DataManager::instance;
-}
-
 // Nobody is hired, so no day is cleared and no jade comes in by itself.
 class ShopTest : public GameTest {
 protected:

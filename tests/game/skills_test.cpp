@@ -1,5 +1,8 @@
+#include <cmath>
+
 #include <fmt/format.h>
 
+#include "flow/game_manager.h"
 #include "game/game_fixture.h"
 #include "production/skill_button.h"
 #include "state/data_manager.h"
@@ -8,10 +11,6 @@
 
 namespace tavern {
 namespace {
-
-DataManager& Data() {
-    return *DataManager::instance;
-}
 
 std::string Gold(const BigAmount& amount) {
     return GoldStringChanger::GetGoldString(amount);
@@ -155,6 +154,23 @@ TEST_F(SkillsTest, AResetWithoutTheJadeChangesNothing) {
     EXPECT_GT(Data().skilloffTimer1, 0);
 }
 
+TEST_F(SkillsTest, TheStaffSkillCanBeStartedAndResetDuringAChallenge) {
+    StartVeteran(R"(, "nowCash": 5, "skillResetCount": 3, "hTicket": 1, "isGetHurdleDailyReward": true)");
+    TapWhenReady("HurdleBtn");
+    TapWhenReady("HurdleMain/Window/Body/Start");
+    WaitUntil([] { return Hub().isHurdle && !Hub().hurdleProceeding; });
+    const BigAmount power = Data().GetGuardianAllAtk();
+
+    TapWhenReady("Skills/Skill4");
+    EXPECT_GT(Data().GetGuardianAllAtk(), power);
+    EXPECT_TRUE(Shown("Skill4CutIn"));
+    BuyReset();
+    EXPECT_EQ(Data().GetGuardianAllAtk(), power);
+    EXPECT_TRUE(Hub().isHurdle);
+    TapWhenReady("Skills/Skill4");
+    EXPECT_GT(Data().GetGuardianAllAtk(), power);
+}
+
 TEST_F(SkillsTest, EachListCyclesItsOwnBulkModeAndTheStaffTotalFollowsAPurchase) {
     StartVeteran();
     for (const char* caption : {"Build x10", "Build x100", "Build Next", "Build Max", "Build x1"}) {
@@ -184,7 +200,9 @@ TEST_F(SkillsTest, TheInformationPageFitsItselfToEachKindOfRow) {
 
     TapWhenReady("E001/Info");
     EXPECT_EQ(TextOf("NextLevel"), "Lv. 50");
+    Data().buildUpgradeMulty = std::nextafter(1.15, 0);
     TapWhenReady("Body/Detail");
+    EXPECT_TRUE(Says("15%")) << "a factor a hair short of its value is not rounded down";
     EXPECT_EQ(TextOf("InfoP_B_Lv/Value"), Gold((std::pow(Data().baseBuildLvMulty, 3) - 1) * 100) + "%");
     EXPECT_FALSE(Shown("InfoP_B_Ad"));
     Back();

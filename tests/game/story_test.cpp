@@ -20,10 +20,6 @@ using testing::ElementsAre;
 
 constexpr double kUntilTapsCount = 0.7;
 
-GameManager& Hub() {
-    return *GameManager::instance;
-}
-
 const std::string& SceneOf(std::string_view trigger) {
     return DialogList::GetEntity(trigger)->DialogId;
 }

@@ -11,7 +11,6 @@ namespace {
 
 class TutorialTest : public GameTest {
 protected:
-    static DataManager& Data() { return *DataManager::instance; }
     static int Level(std::string_view row) { return Data().Lv(DataType::build, row); }
     static int LevelsAsked() { return UpgradeData::GetEntity(kFreeUpgrade)->T_Value; }
     static std::string RaiseGoal() { return Tr("Tuto_Step_4", Tr("E001_Name"), LevelsAsked()); }

@@ -24,7 +24,6 @@ class UpgradesTest : public GameTest {
 protected:
     UpgradesTest() { TableStore::LoadShipped(); }
 
-    static DataManager& Data() { return *DataManager::instance; }
     static const std::vector<std::string>& OnSale() { return UpgradeManager::instance->upgradeOnList; }
     static double Price(std::string_view name) { return UpgradeData::GetEntity(name)->Cost; }
 
@@ -175,6 +174,19 @@ TEST_F(UpgradesTest, AFeatureNeedsItsWholePriceAndThenOpensItsTab) {
     Kill();
     WaitForTavern();
     EXPECT_TRUE(Data().IsUpgradeOpen("U_A0002"));
+}
+
+TEST_F(UpgradesTest, TheCompactSwitchJoinsBothListsOnceItIsBought) {
+    StartMidGame({.save = R"({"ach_rebirthCount": 99})", .hotteok = 1e60, .without = {kCompactListsUpgrade}});
+    EXPECT_FALSE(Shown("Header/Compact"));
+    OpenTab();
+    Buy(kCompactListsUpgrade);
+    for (const char* tab : {"Tabs/Build", "Tabs/Food"}) {
+        Tap(tab);
+        Wait(2);
+        Tap("Header/Compact");
+        EXPECT_TRUE(Shown("CompactList")) << tab;
+    }
 }
 
 TEST_F(UpgradesTest, AnUpgradeWithASceneIsPaidOnceWhenTheSceneCloses) {
