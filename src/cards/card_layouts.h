@@ -24,7 +24,5 @@ void BuildGatchaInfo(Node& host, GatchaMain& collection);
 GatchaBtn& BuildGatchaBtn(Node& header, bool isBuild);
 IncreaseNum& BuildIncreaseNum(Node& layer);
 
-// A pill that follows the player's jade.
-void BuildJadeBalance(Node& node);
 
 }  // namespace tavern

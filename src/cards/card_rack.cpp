@@ -4,6 +4,7 @@
 #include "flow/game_manager.h"
 #include "state/data_manager.h"
 #include "tables/content_tables.h"
+#include "widgets/phrases.h"
 #include "widgets/readouts.h"
 
 namespace tavern {
@@ -45,7 +46,7 @@ void CardRack::CheckLock(std::optional<double> popDelay) {
     lockBob->SetEnabled(isReady);
     lockIcon->sprite = isReady ? "ui/plus" : "ui/lock";
     lockText->SetText(isReady ? Tr("CardMain_OpenSlot")
-                              : InReadingOrder({Tr("Ingame_Day"), " ", std::to_string(day)}));
+                              : DayText(day));
     if (popDelay) _lockPop = tween::Scale(*lock, 1, 0.5).From(0).SetDelay(*popDelay).SetEase(Ease::outBack);
 }
 

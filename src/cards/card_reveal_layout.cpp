@@ -6,6 +6,7 @@
 #include "cards/gatcha_revolution.h"
 #include "cards/gatcha_upgrade.h"
 #include "engine/render/particle_system.h"
+#include "flow/jade_balance.h"
 #include "widgets/buttons.h"
 #include "widgets/motions.h"
 

@@ -4,6 +4,7 @@
 #include "cards/card_look.h"
 #include "cards/gatcha_card_get.h"
 #include "cards/gatcha_section.h"
+#include "flow/jade_balance.h"
 #include "state/data_manager.h"
 #include "tables/content_tables.h"
 #include "widgets/motions.h"
@@ -19,22 +20,6 @@ constexpr float kIntroHeight = 62;
 constexpr float kSectionHeight = 348;
 constexpr float kPictureHeight = 224;
 constexpr float kSideBleed = -4;
-
-// Keeps a label at the player's jade while it is shown.
-class JadeBalance : public Component {
-public:
-    explicit JadeBalance(Label& amount) : _amount(amount) {}
-
-    void OnEnable() override {
-        Show();
-        DataManager::cashRenewalEvent.Subscribe(WhileEnabled(), [this] { Show(); });
-    }
-
-private:
-    void Show() { _amount.SetText(std::to_string(DataManager::instance->nowCash)); }
-
-    Label& _amount;
-};
 
 struct FloatingCard {
     const char* number;
@@ -146,10 +131,6 @@ Node& AddCover(Node& body, GatchaCardGet& page) {
 }
 
 }  // namespace
-
-void BuildJadeBalance(Node& node) {
-    node.Add<JadeBalance>(*Pill(node, "ui/jade").amount);
-}
 
 GatchaCardGet& BuildGatchaCardGet(Node& host) {
     auto popup =

@@ -8,6 +8,7 @@
 #include "state/gold_string_changer.h"
 #include "tables/economy_tables.h"
 #include "widgets/count_up.h"
+#include "widgets/phrases.h"
 
 namespace tavern {
 namespace {
@@ -90,7 +91,7 @@ void RebirthCountPopup::OnUnlockUpgrade(const UpgradeData& row) {
     widgets::PlayUi("GetAchieve");
     icon.Show(row);
     titleText->SetText(Tr(row.name));
-    contextText->SetText(Tr(row.name + "_C", "<color=#F72469FF>" + ToText(row.E_Value) + "</color>"));
+    contextText->SetText(Tr(row.name + "_C", Emphasised(ToText(row.E_Value))));
     flaverText->SetText(Tr(row.name + "_F"));
     unlockUpgrade->SetActive(true);
 }

@@ -5,6 +5,7 @@
 #include "state/data_manager.h"
 #include "state/gold_string_changer.h"
 #include "tables/economy_tables.h"
+#include "widgets/phrases.h"
 
 namespace tavern {
 namespace {
@@ -30,7 +31,7 @@ std::string ShopText(const ShopData& row) {
     if (IsHotteokPack(row.name)) {
         const BigAmount& income = DataManager::instance->incGold;
         const std::string amount = GoldStringChanger::GetGoldString((income > 0 ? income : 1) * row.Value);
-        return Tr(row.name + "_Info", "<color=#F72469FF>" + amount + "</color>");
+        return Tr(row.name + "_Info", Emphasised(amount));
     }
     const int first = row.BaseValue + row.Value;
     const int last = row.BaseValue + row.MaxLv * row.Value;

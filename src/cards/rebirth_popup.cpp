@@ -9,6 +9,7 @@
 #include "services/sdk_manager.h"
 #include "state/data_manager.h"
 #include "state/gold_string_changer.h"
+#include "widgets/phrases.h"
 
 namespace tavern {
 namespace {

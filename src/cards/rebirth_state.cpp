@@ -5,6 +5,7 @@
 #include "state/data_manager.h"
 #include "state/gold_string_changer.h"
 #include "tables/economy_tables.h"
+#include "widgets/phrases.h"
 
 namespace tavern {
 namespace {
@@ -21,10 +22,6 @@ bool IsRebirthPossible() {
 
 std::string RebirthTooEarlyText() {
     return Tr("RP_NoStage", FirstRebirthStage());
-}
-
-std::string DayText(int stage) {
-    return InReadingOrder({Tr("Ingame_Day"), " ", ToText(stage)});
 }
 
 void RebirthState::Start() {

@@ -11,8 +11,6 @@ class Label;
 bool IsRebirthPossible();
 // Says from which day it is.
 std::string RebirthTooEarlyText();
-// "Day 12"
-std::string DayText(int stage);
 
 // The head of the rebirth tab: the lotus on offer, the days of this life and the last, and the way in.
 class RebirthState : public Component {

@@ -2,6 +2,7 @@
 #include "defence/hurdle_popups.h"
 #include "defence/hurdle_upgrade_list.h"
 #include "flow/game_manager.h"
+#include "flow/jade_balance.h"
 #include "flow/popup_host.h"
 #include "state/data_manager.h"
 #include "widgets/motions.h"
@@ -119,7 +120,7 @@ void BuildUpgrades(Node& host) {
     Node& body = popup.body;
     BuildUpgradeHeader(self, body.AddChild("Header").Top(6, 164));
     self.gold = Pill(body.AddChild("Hotteok").Pin(anchor::top, {-92, 182}, {230, 42}), "ui/hotteok");
-    self.cashAmount = Pill(body.AddChild("Jade").Pin(anchor::top, {124, 182}, {166, 42}), "ui/jade").amount;
+    BuildJadeBalance(body.AddChild("Jade").Pin(anchor::top, {124, 182}, {166, 42}));
     for (int index = 0; index < HurdleUpgradeList::kindCount; ++index) {
         const float y = kRowsTop + index * (LevelRow::kHeight + theme::kGap);
         self.rows.push_back(&BuildUpgradeRow(body.AddChild("Row").Top(y, LevelRow::kHeight), index));

@@ -75,15 +75,9 @@ void HurdleDefeat::OnTouch() {
 
 void HurdleUpgrade::OnEnable() {
     gold.icon->sprite = DataManager::instance->currentGold();
-    CashRenewal();
-    DataManager::cashRenewalEvent.Subscribe(WhileEnabled(), [this] { CashRenewal(); });
     StartRoutine(GoldRenewal());
     Rise(*jumak, 200, 0.3);
     Rise(*wall, 100, 0.4);
-}
-
-void HurdleUpgrade::CashRenewal() const {
-    cashAmount->SetText(FormatN0(DataManager::instance->nowCash));
 }
 
 Routine HurdleUpgrade::GoldRenewal() {

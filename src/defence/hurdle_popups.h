@@ -55,14 +55,12 @@ public:
     void OnEnable() override;
 
     widgets::IconAmount gold{};
-    Label* cashAmount = nullptr;
     std::vector<HurdleUpgradeList*> rows;
     // Both rest at y = 0.
     Node* jumak = nullptr;
     Node* wall = nullptr;
 
 private:
-    void CashRenewal() const;
     Routine GoldRenewal();
 };
 

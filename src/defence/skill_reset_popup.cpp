@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "flow/game_manager.h"
+#include "flow/jade_balance.h"
 #include "flow/popup_host.h"
 #include "production/build_state.h"
 #include "services/btn_call_cash_popup.h"
@@ -47,12 +48,6 @@ void SkillResetPopup::OnEnable() {
     btn_cashAmount->SetText(std::to_string(_resetCash));
     countAmountText->SetText(fmt::format("{} / {}", data.skillResetCount, data.skillResetCountMax));
     getJade->CheckBtn();
-    CashRenewal();
-    DataManager::cashRenewalEvent.Subscribe(WhileEnabled(), [this] { CashRenewal(); });
-}
-
-void SkillResetPopup::CashRenewal() {
-    cashAmount->SetText(FormatN0(DataManager::instance->nowCash));
 }
 
 // A refusal explains itself.
@@ -93,7 +88,7 @@ void BuildSkillResetPopup(Node& host) {
     self.contextText2 = &Text(body.AddChild("Tomorrow").Top(270, 46), {},
                               {.size = theme::kSmallSize, .color = theme::kWood, .wrap = true});
     Node& balance = body.AddChild("Balance").Top(319, 52);
-    self.cashAmount = Pill(balance.AddChild("Jade").Sized({160, 42}), "ui/jade").amount;
+    BuildJadeBalance(balance.AddChild("Jade").Sized({160, 42}));
     self.getJade = &BuildBtnCallCashPopup(balance);
 
     TextButton(FooterSlot(body, "Cancel", 0, 2), Tr("Btn_Cancle"), Tone::plain,

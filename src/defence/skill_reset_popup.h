@@ -17,11 +17,9 @@ public:
     Label* countAmountText = nullptr;
     Label* contextText2 = nullptr;
     Label* btn_cashAmount = nullptr;
-    Label* cashAmount = nullptr;
     BtnCallCashPopup* getJade = nullptr;
 
 private:
-    void CashRenewal();
     bool Pay();
 
     int _resetCash = 0;

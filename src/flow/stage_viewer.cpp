@@ -4,6 +4,7 @@
 
 #include "flow/main_screen.h"
 #include "state/data_manager.h"
+#include "widgets/phrases.h"
 #include "widgets/words.h"
 
 namespace tavern {
@@ -21,7 +22,7 @@ void StageViewer::Set(bool isFirst) {
     _slide.Complete();
     const int stage = DataManager::instance->stageNum;
     const bool skipped = stage > std::exchange(_currentStage, stage) + 1;
-    (isFirst ? today : tomorrow)->SetText(InReadingOrder({Tr("Ingame_Day"), " ", std::to_string(stage)}));
+    (isFirst ? today : tomorrow)->SetText(DayText(stage));
     if (isFirst) return;
 
     Node& leaving = today->node();

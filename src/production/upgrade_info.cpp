@@ -4,6 +4,7 @@
 #include "flow/popup_host.h"
 #include "state/data_manager.h"
 #include "tables/economy_tables.h"
+#include "widgets/phrases.h"
 #include "widgets/readouts.h"
 
 namespace tavern {
@@ -41,7 +42,7 @@ void UpgradeInfoPopup::OnEnable() {
         *UpgradeData::GetEntity(std::exchange(PopupHandler::instance->dataName, "Upgrade"));
     icon.Show(row);
     titleText->SetText(Tr(row.name));
-    contextText->SetText(Tr(row.name + "_C", "<color=#F72469FF>" + ToText(row.E_Value) + "</color>"));
+    contextText->SetText(Tr(row.name + "_C", Emphasised(ToText(row.E_Value))));
     flaverText->SetText(Tr(row.name + "_F"));
 
     const bool isOwned = DataManager::instance->IsUpgradeOpen(row.name) || row.name == kBuyAllUpgrade;

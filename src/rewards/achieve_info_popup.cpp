@@ -3,6 +3,7 @@
 #include "flow/popup_host.h"
 #include "rewards/achieve_texts.h"
 #include "state/data_manager.h"
+#include "widgets/phrases.h"
 
 namespace tavern {
 
@@ -16,7 +17,7 @@ void AchieveInfoPopup::OnEnable() {
         icon.Show(*tier);
         titleText->SetText(Tr(tier->name));
         contextText->SetText(AchieveGoalText(
-            *tier, "<color=#F72469FF>" + AchieveValueText(tier->Type, tier->Value) + "</color>"));
+            *tier, Emphasised(AchieveValueText(tier->Type, tier->Value))));
     } else {
         icon.ShowNone();
         titleText->SetText(kUnknownAchieveName);

@@ -11,6 +11,7 @@
 #include "rewards/get_reward_popup.h"
 #include "state/data_manager.h"
 #include "tables/economy_tables.h"
+#include "widgets/phrases.h"
 
 namespace tavern {
 namespace {
@@ -25,7 +26,7 @@ void AchievePopup::Awake() {
         _list.push_back(&BuildAchieveRow(scroll->content(), static_cast<Achieve>(counter)));
     }
     scroll->SetLength(kRowPitch * kAchieveCount);
-    btnReward->amount->SetText(InReadingOrder({"+", FormatN0(BaseData::Get("AchieveReward"))}));
+    btnReward->amount->SetText(GainText(FormatN0(BaseData::Get("AchieveReward"))));
 }
 
 void AchievePopup::OnEnable() {

@@ -20,11 +20,6 @@ constexpr float kFullGaugeSeconds = 12 * kSecondsPerHour;
 constexpr int kGiftsPerReward = 5;
 constexpr int kMostCountedGifts = 3 * kGiftsPerReward;
 
-void Refuse(const char* key) {
-    widgets::PlayUi("Btn");
-    GameManager::instance->Noti(Tr(key));
-}
-
 }  // namespace
 
 void AdBoosterPopup::Awake() {
@@ -79,7 +74,7 @@ void AdBoosterPopup::CheckReward(bool isPrograss) {
 }
 
 void AdBoosterPopup::onTouchBoosterStart() {
-    if (Timer() > kMaxTime) return Refuse("Noti_MaxTime");
+    if (Timer() > kMaxTime) return GameManager::instance->Refuse("Noti_MaxTime");
     SDKManager::instance->CallRewardAD(*this, _isGold ? "BoosterGold" : "BoosterATK");
 }
 
@@ -104,7 +99,7 @@ void AdBoosterPopup::StartReward() {
 
 void AdBoosterPopup::OnGetReward() {
     DataManager& data = *DataManager::instance;
-    if (data.adRewardCount < kGiftsPerReward) return Refuse("Noti_NoReward");
+    if (data.adRewardCount < kGiftsPerReward) return GameManager::instance->Refuse("Noti_NoReward");
     data.adRewardCount -= kGiftsPerReward;
     GameManager::instance->getRewardPopup->OpenReward("Cash", kRewardCash, "ADBooster");
     widgets::PlayUi("Upgrade");

@@ -1,6 +1,7 @@
 #include "rewards/bonus_popup.h"
 
 #include "rewards/welcome_back_popup.h"
+#include "services/btn_call_cash_popup.h"
 #include "services/sdk_manager.h"
 #include "state/data_manager.h"
 #include "state/gold_string_changer.h"
@@ -26,16 +27,11 @@ struct BonusPopup::Entrance {
 
 void BonusPopup::OnEnable() {
     const DataManager& data = *DataManager::instance;
-    CashRenewal();
-    DataManager::cashRenewalEvent.Subscribe(WhileEnabled(), [this] { CashRenewal(); });
+    getJade->CheckBtn();
     for (Image* image : hotteokImages) image->sprite = data.currentGoldB();
     plainAmountT->SetText(GoldStringChanger::GetGoldString(data.offlineGold));
     Present(gift, data.offlineGold * WelcomeBackPopup::kGiftMultiple, {0.1, 1, {0.65f, 0.73f, 0.68f, 0.7f}});
     Present(cash, data.offlineGold * kCashMultiple, {0.4, 1.5f, {0.9f, 1.03f, 0.98f, 1}});
-}
-
-void BonusPopup::CashRenewal() {
-    cashT->SetText(FormatN0(DataManager::instance->nowCash));
 }
 
 void BonusPopup::Present(const Choice& choice, const BigAmount& amount, const Entrance& entrance) {
@@ -70,7 +66,10 @@ void BonusPopup::OnTouch(bool isGift) {
         return SDKManager::instance->CallRewardAD(*this, "OfflineBonus");
     }
     const DataManager::SaveTogether together;
-    if (!DataManager::instance->GetCash(-BaseData::Get("Bonus_Welcome"))) return widgets::PlayUi("Btn");
+    if (!DataManager::instance->GetCash(-BaseData::Get("Bonus_Welcome"))) {
+        widgets::PlayUi("Btn");
+        return getJade->SetBtn();
+    }
     WelcomeBackPopup::Pay(kCashMultiple);
     widgets::PlayUi("Upgrade");
 }

@@ -8,6 +8,8 @@
 
 namespace tavern {
 
+class BtnCallCashPopup;
+
 // The three ways to take what was earned while away: as it is, doubled, or five times over for jade.
 class BonusPopup : public Component, public IRewardAD {
 public:
@@ -32,13 +34,12 @@ public:
     Choice gift;
     Choice cash;
     std::vector<Image*> hotteokImages;
-    Label* cashT = nullptr;
     Label* plainAmountT = nullptr;
+    BtnCallCashPopup* getJade = nullptr;
 
 private:
     struct Entrance;
 
-    void CashRenewal();
     void Present(const Choice& choice, const BigAmount& amount, const Entrance& entrance);
 };
 

@@ -6,7 +6,9 @@
 #include "rewards/daily_layouts.h"
 #include "rewards/daily_reward_popup.h"
 #include "rewards/daily_stock.h"
+#include "state/pond_haul.h"
 #include "widgets/motions.h"
+#include "widgets/phrases.h"
 
 namespace tavern {
 namespace {
@@ -34,7 +36,7 @@ AxeGauge& BuildGauge(Node& node, DailyRewardPopup& page, bool isGold) {
 
     self.bar = &Bar(node.AddChild("Bar").Box(98, 54, 188, 30), metal);
     Node& jade = node.AddChild("Jade").Box(126, 14, 132, 36);
-    Pill(jade, "ui/jade", theme::kRow).amount->SetText(InReadingOrder({"+", std::to_string(self.Jade())}));
+    Pill(jade, "ui/jade", theme::kRow).amount->SetText(GainText(ToText(self.Jade())));
     jade.Add<Bob>(4.0f, 0.75f);
     MirrorForArabic(node);
     self.fullDot = &RedDot(node);
@@ -97,6 +99,7 @@ void BuildDailyGame(GameManager& hub) {
     Node& node = hub.screen.subPages->AddChild("DaliyReward").Hidden().Fill();
     node.Add<FadeIn>();
     auto& page = node.Add<DailyRewardPopup>();
+    page.escrow = &node.Add<PondEscrow>();
     BuildPondScene(page);
     BuildHead(node.AddChild("Head").Pin(anchor::top, {}, {kPageWidth, 220}), page);
     BuildFoot(node.AddChild("Foot").Pin(anchor::bottom, {}, {kPageWidth, 180}), page);

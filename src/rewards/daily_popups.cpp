@@ -9,6 +9,7 @@
 #include "state/data_manager.h"
 #include "state/gold_string_changer.h"
 #include "tables/sound_manager.h"
+#include "widgets/phrases.h"
 
 namespace tavern {
 namespace {
@@ -17,7 +18,7 @@ constexpr float kRowRise = 30;
 constexpr int kOfferTimes = 2;
 
 std::string Gain(const BigAmount& amount) {
-    return InReadingOrder({"+", GoldStringChanger::GetGoldString(amount)});
+    return GainText(GoldStringChanger::GetGoldString(amount));
 }
 
 void AppendPop(Tween& show, Node& node, double delay, const Tween& pop) {

@@ -7,6 +7,7 @@
 
 #include "engine/random.h"
 #include "state/data_manager.h"
+#include "state/pond_haul.h"
 #include "state/pond_limits.h"
 #include "tables/economy_tables.h"
 
@@ -76,6 +77,21 @@ std::vector<DailyPrize> RollDailyPrizes(ThrowGrade grade) {
         prize = {kind.type, RollAmount(kind)};
     }
     return prizes;
+}
+
+PondHaul HaulOf(const std::vector<DailyPrize>& prizes) {
+    const auto sum = [&prizes](RewardType type) {
+        BigAmount total;
+        for (const DailyPrize& prize : prizes) {
+            if (prize.rewardType == type) total += prize.amount;
+        }
+        return total;
+    };
+    return {.hotteok = sum(RewardType::gold),
+            .jade = sum(RewardType::cash).ToInt(),
+            .tickets = sum(RewardType::ticketAxe).ToInt(),
+            .silverPoints = sum(RewardType::silverAxe).ToInt(),
+            .goldPoints = sum(RewardType::goldAxe).ToInt()};
 }
 
 void CreditDailyPrize(const DailyPrize& prize) {

@@ -8,6 +8,8 @@
 // The rules of the Spirit's pond: what a throw brings up and where it goes.
 namespace tavern {
 
+struct PondHaul;
+
 // Hotteok, jade, more axes to throw, and points on the two gauges.
 enum class RewardType { gold, cash, ticketAxe, silverAxe, goldAxe };
 
@@ -21,6 +23,7 @@ struct DailyPrize {
 
 ThrowGrade RollThrowGrade();
 std::vector<DailyPrize> RollDailyPrizes(ThrowGrade grade);
+PondHaul HaulOf(const std::vector<DailyPrize>& prizes);
 // Axes and gauge points stop at their limits.
 void CreditDailyPrize(const DailyPrize& prize);
 

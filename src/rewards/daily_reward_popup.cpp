@@ -10,6 +10,7 @@
 #include "rewards/store_achieve.h"
 #include "services/sdk_manager.h"
 #include "state/data_manager.h"
+#include "state/pond_haul.h"
 
 namespace tavern {
 namespace {
@@ -41,12 +42,6 @@ void DailyRewardPopup::OnEnable() {
     } else {
         PopupHandler::instance->OpenPopup("DailyBonus");
     }
-}
-
-void DailyRewardPopup::OnApplicationPause(bool paused) {
-    if (!paused || !_isCalcDone) return;
-    Credit();
-    DataManager::instance->SetSaveData(false, true);
 }
 
 void DailyRewardPopup::SetDailyRewardData() {
@@ -103,7 +98,7 @@ void DailyRewardPopup::OnTouch() {
     Renewal(RewardType::ticketAxe);
     const ThrowGrade grade = NextGrade();
     _prizes = RollDailyPrizes(grade);
-    _isCalcDone = true;
+    escrow->haul = HaulOf(_prizes);
     _isRewardAnim = _isSkip = false;
     TurnOffObjs();
     pond->Throw(grade, [this] { StartRoutine(RewardAnim()); });
@@ -136,7 +131,9 @@ Routine DailyRewardPopup::RewardAnim() {
 }
 
 void DailyRewardPopup::Credit() {
-    if (!std::exchange(_isCalcDone, false) || !DataManager::instance) return;
+    // An open page is also hidden when its scene ends.
+    if (!DataManager::instance || !std::exchange(escrow->haul, std::nullopt)) return;
+    const DataManager::SaveTogether together;
     for (const DailyPrize& prize : _prizes) {
         CreditDailyPrize(prize);
         Renewal(prize.rewardType);

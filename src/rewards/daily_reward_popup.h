@@ -10,6 +10,7 @@ namespace tavern {
 class AxeGauge;
 class DailyRewardObj;
 class ParticleSystem;
+class PondEscrow;
 class SpiritPond;
 class TicketRow;
 
@@ -20,8 +21,6 @@ public:
     void OnEnable() override;
     // The axe is already paid for, so leaving in mid-throw still brings its prizes.
     void OnDisable() override { Credit(); }
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override { OnApplicationPause(true); }
 
     void OnTouch();
     void OnSkip();
@@ -31,6 +30,7 @@ public:
     // Shows what the day's bonus has brought and lets the player begin.
     void SetDailyRewardData();
 
+    PondEscrow* escrow = nullptr;
     SpiritPond* pond = nullptr;
     // Each prize, and the spray where it leaves the water.
     std::vector<DailyRewardObj*> objs;
@@ -56,8 +56,6 @@ private:
     Routine GetBuffAnim(RewardType type);
 
     std::vector<DailyPrize> _prizes;
-    // The prizes are rolled and not yet credited.
-    bool _isCalcDone = false;
     // This throw's prizes have begun to rise.
     bool _isRewardAnim = false;
     bool _isSkip = false;

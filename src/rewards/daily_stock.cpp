@@ -2,6 +2,7 @@
 
 #include "state/data_manager.h"
 #include "tables/economy_tables.h"
+#include "widgets/phrases.h"
 
 namespace tavern {
 namespace {
@@ -62,7 +63,7 @@ void TicketRow::Renewal(bool isFirst) {
     }
     _shown = count;
 
-    overflow->SetText(count > slots ? InReadingOrder({"+", std::to_string(count - slots)}) : "");
+    overflow->SetText(count > slots ? GainText(ToText(count - slots)) : "");
     if (count <= slots || isFirst) return;
     tween::Kill(overflow->node());
     tween::Scale(overflow->node(), 1, 0.5).From(0.2f).SetEase(Ease::outBack, kTicketOvershoot);

@@ -7,6 +7,7 @@
 #include "services/sdk_manager.h"
 #include "state/data_manager.h"
 #include "state/gold_string_changer.h"
+#include "widgets/phrases.h"
 
 namespace tavern {
 namespace {
@@ -23,8 +24,8 @@ void RewardAdPopup::OnEnable() {
     _gift = FlyingGift::Current();
     _bonus = GameManager::instance->adRewardMultiple;
     const Sprite icon = _gift.isGold ? DataManager::instance->currentGold() : "ui/jade";
-    plainLine.Show(icon, "+" + GoldStringChanger::GetGoldString(_gift.amount));
-    bonusLine.Show(icon, "+" + GoldStringChanger::GetGoldString(_gift.amount * _bonus));
+    plainLine.Show(icon, GainText(GoldStringChanger::GetGoldString(_gift.amount)));
+    bonusLine.Show(icon, GainText(GoldStringChanger::GetGoldString(_gift.amount * _bonus)));
     bonusLine.name->SetText(Tr("ADP_Bonus", _bonus));
     AchieveManager::AchieveAdd(Achieve::touchRewardAd, 1.0);
 }

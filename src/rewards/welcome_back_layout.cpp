@@ -1,7 +1,9 @@
 #include "flow/game_manager.h"
+#include "flow/jade_balance.h"
 #include "rewards/bonus_popup.h"
 #include "rewards/gift_layouts.h"
 #include "rewards/welcome_back_popup.h"
+#include "services/btn_call_cash_popup.h"
 #include "tables/economy_tables.h"
 #include "widgets/motions.h"
 #include "widgets/popup.h"
@@ -90,7 +92,9 @@ void BuildBonusChoice(Node& host) {
     Node& body = popup.body;
 
     Paragraph(body.AddChild("Context").Top(8, 84), Tr("Bonus_Context"));
-    self.cashT = Pill(body.AddChild("Jade").Pin(anchor::top, {0, 534}, {170, 44}), "ui/jade").amount;
+    Node& balance = body.AddChild("Balance").Top(530, 52);
+    BuildJadeBalance(balance.AddChild("Jade").Sized({170, 44}));
+    self.getJade = &BuildBtnCallCashPopup(balance);
 
     Node& row = body.AddChild("Choices").Top(100, 420);
     self.gift = BuildChoice(row, anchor::left, self,

@@ -9,15 +9,9 @@
 #include "services/sdk_manager.h"
 #include "state/data_manager.h"
 #include "state/gold_string_changer.h"
+#include "widgets/phrases.h"
 
 namespace tavern {
-namespace {
-
-std::string DayText(int stage) {
-    return InReadingOrder({Tr("Ingame_Day"), " ", std::to_string(stage)});
-}
-
-}  // namespace
 
 void WelcomeBackPopup::OnEnable() {
     DataManager& data = *DataManager::instance;
@@ -30,7 +24,7 @@ void WelcomeBackPopup::OnEnable() {
     dayAfter->SetText(DayText(data.stageNum));
     goldLine.Show(data.currentGold(), GoldStringChanger::GetGoldString(data.offlineGold));
     bonusLine.Show(data.currentGold(),
-                   "+" + GoldStringChanger::GetGoldString(data.offlineGold * kGiftMultiple));
+                   GainText(GoldStringChanger::GetGoldString(data.offlineGold * kGiftMultiple)));
 }
 
 void WelcomeBackPopup::OnTouch() {

@@ -11,6 +11,7 @@
 #include "services/outside.h"
 #include "state/data_manager.h"
 #include "tables/text_manager.h"
+#include "widgets/phrases.h"
 
 namespace tavern {
 namespace {
@@ -58,7 +59,7 @@ void ConfigPopup::ShowSwitches() {
 void ConfigPopup::ShowAccount() {
     const Games& games = Platform::Current().games;
     const bool isSignedIn = games.IsSignedIn();
-    const std::string name = "<color=#F72469FF>" + LiteralText(games.PlayerName()) + "</color>";
+    const std::string name = Emphasised(LiteralText(games.PlayerName()));
     guideText->SetText(isSignedIn ? Tr("Cfg_Cloud_AutoSaveGuide", name) : Tr("Cfg_Save_Guide"));
     loginBtn->SetActive(!isSignedIn);
     saveBtn->SetActive(isSignedIn);

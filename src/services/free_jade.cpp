@@ -26,8 +26,6 @@ bool IsGiftReady() {
 void CashPopup::OnEnable() {
     list->SetOffset(0);
     OnRetry();
-    CashRenewal();
-    DataManager::cashRenewalEvent.Subscribe(WhileEnabled(), [this] { CashRenewal(); });
     if (std::exchange(GameManager::instance->isNeedCash, false))
         _scroll = tween::MoveY(list->content(), -kSourcesOffset, 0.8).SetDelay(0.05);
 }
@@ -41,10 +39,6 @@ void CashPopup::OnRetry() const {
     noWifiObj->SetActive(!isReachable);
     goods->SetActive(isReachable);
     if (isReachable) DataManager::instance->SetNoti(kShopBadges);
-}
-
-void CashPopup::CashRenewal() const {
-    currentCashAmount->SetText(FormatN0(DataManager::instance->nowCash));
 }
 
 void CashPopup::OnTouch() {

@@ -25,12 +25,9 @@ public:
 
     Node* goods = nullptr;
     Node* noWifiObj = nullptr;
-    Label* currentCashAmount = nullptr;
     ScrollView* list = nullptr;
 
 private:
-    void CashRenewal() const;
-
     Tween _scroll;
 };
 

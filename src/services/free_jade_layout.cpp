@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "flow/jade_balance.h"
 #include "services/free_jade.h"
 #include "services/no_cash_popup.h"
 #include "services/shop_layouts.h"
@@ -90,8 +91,7 @@ CashPopup& BuildCashPopup(Node& host) {
     auto& self = page.Add<CashPopup>();
     Node& goods = page.body.AddChild("Goods").Fill();
     self.goods = &goods;
-    self.currentCashAmount =
-        Pill(goods.AddChild("Jade").Pin(anchor::top, {0, 6}, {180, 44}), "ui/jade").amount;
+    BuildJadeBalance(goods.AddChild("Jade").Pin(anchor::top, {0, 6}, {180, 44}));
     BuildFreeJadeTile(goods.AddChild("FreeJade").Top(kTileTop, kTileHeight), self);
     self.list = &List(goods.AddChild("List").Fill({.top = kTileTop + kTileHeight + 8}), 0);
     BuildHints(self.list->content(), "Cash_Use", kUses);

@@ -8,6 +8,7 @@
 #include "rewards/get_reward_popup.h"
 #include "state/data_manager.h"
 #include "tables/content_tables.h"
+#include "widgets/phrases.h"
 
 namespace tavern {
 namespace {
@@ -73,10 +74,9 @@ float ReachedLength(bool isNormal) {
 void GrowList::SetData(const GrowPurchaseData& milestone) {
     _milestone = &milestone;
     node().name = milestone.name;
-    const std::string day = std::to_string(milestone.Day);
-    dayText->SetText(milestone.Day < kFirstBareDay ? InReadingOrder({Tr("Ingame_Day"), " ", day}) : day);
+    dayText->SetText(milestone.Day < kFirstBareDay ? DayText(milestone.Day) : ToText(milestone.Day));
     for (int index = 0; index < kTrackCount; ++index)
-        tracks[index].amount->SetText(InReadingOrder({"+", std::to_string(AmountOf(milestone, index))}));
+        tracks[index].amount->SetText(GainText(ToText(AmountOf(milestone, index))));
     ChangeBtn();
 }
 

@@ -5,6 +5,7 @@
 #include "services/shop_layouts.h"
 #include "widgets/motions.h"
 #include "widgets/no_network_panel.h"
+#include "widgets/phrases.h"
 #include "widgets/popup.h"
 
 namespace tavern {
@@ -119,7 +120,7 @@ void BuildPageButtons(GrowPackage& self, Node& body) {
     Card(lock, theme::kBar, Shape::kRound);
     Picture(lock.AddChild("Icon").Pin(anchor::left, {-4, -2}, {38, 38}), "ui/lock");
     Text(lock.AddChild("Day").Fill({34, 0, 10, 0}),
-         InReadingOrder({Tr("Ingame_Day"), " ", std::to_string(GrowPackage::kLastNormalStage + 1)}),
+         DayText(GrowPackage::kLastNormalStage + 1),
          {.size = theme::kSmallSize});
 }
 

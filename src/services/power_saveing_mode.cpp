@@ -11,6 +11,7 @@
 #include "services/sdk_manager.h"
 #include "state/data_manager.h"
 #include "state/gold_string_changer.h"
+#include "widgets/phrases.h"
 #include "widgets/words.h"
 
 namespace tavern {
@@ -56,7 +57,7 @@ void PowerSaveingMode::SetCamera(bool isSavingMode) {
 
 Routine PowerSaveingMode::RefreshFast() {
     for (const DataManager& data = *DataManager::instance;; co_await Seconds(kFastSeconds)) {
-        stageNum->SetText(InReadingOrder({Tr("Ingame_Day"), " ", ToText(data.stageNum)}));
+        stageNum->SetText(DayText(data.stageNum));
         enemyCount->SetText(ToText(data.enemyCount));
         currentGoldCount->SetText(GameManager::instance->goldViewer->gold->Text());
         cashAmount->SetText(ToText(data.nowCash));
@@ -83,7 +84,7 @@ Routine PowerSaveingMode::Breathe() {
 Routine PowerSaveingMode::ShowReward() {
     co_await Seconds(kFastSeconds);
     const GameManager& hub = *GameManager::instance;
-    const std::string kind = Tr(hub.popupName == "Cash" ? "Saving_Cash" : "Saving_Gold");
+    const std::string kind = Tr(hub.popupName == "Cash" ? "DailyF_cash" : "DailyF_Hotteok");
     rewardAmount->SetText(
         InReadingOrder({kind, " ", "+", GoldStringChanger::GetGoldString(hub.popupAmount)}));
     reward->SetActive(true);

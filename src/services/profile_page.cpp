@@ -16,6 +16,7 @@
 #include "state/gold_string_changer.h"
 #include "tables/text_manager.h"
 #include "widgets/basics.h"
+#include "widgets/phrases.h"
 
 namespace tavern {
 namespace {
@@ -31,7 +32,7 @@ constexpr float kFloatHeight = 30;
 constexpr double kFloatSeconds = 3;
 
 std::string InPink(int count) {
-    return "<color=#F72469FF>" + FormatN0(count) + "</color>";
+    return Emphasised(FormatN0(count));
 }
 
 std::string InBlue(const std::string& text) {
@@ -61,6 +62,7 @@ void ProfilePage::OnProfile() {
     ShowControls(true);
     SetBubbleBtn();
     OffSharePage();
+    if (statistics) statistics->SetActive(false);
 }
 
 void ProfilePage::Close() {
@@ -85,6 +87,7 @@ void ProfilePage::FrameTavern(bool isOn) {
     for (Node* hidden : {screen.effects, &fever.bg->node(), fever.feverGra}) hidden->visible = !isOn;
     for (ParticleSystem* streaks : fever.particles) streaks->node().visible = !isOn;
 
+    screen.unlockables.feverGauge->SetParent(isOn ? *like : *screen.battleHud);
     screen.backdrop->parent()->position.y += isOn ? kSceneDrop : -kSceneDrop;
     hub.ingameCamera->SetProfileCamera(isOn);
 }
@@ -115,7 +118,7 @@ void ProfilePage::SetChangedText() {
 
 Routine ProfilePage::RefreshRecords() {
     for (const DataManager& data = *DataManager::instance;; co_await Seconds(1)) {
-        bestStageText->SetText(InReadingOrder({Tr("Ingame_Day"), " ", ToText(data.ach_bestStageNum)}));
+        bestStageText->SetText(DayText(data.ach_bestStageNum));
         bestGoldText->SetText(GoldStringChanger::GetGoldString(data.ach_bestGetGold));
         cashText->SetText(ToText(data.ach_bestGetCash));
         giftsText->SetText(ToText(data.ach_watchRewardAd));

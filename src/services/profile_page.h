@@ -37,6 +37,10 @@ public:
     TextField* nameInput = nullptr;
     Node* editIcon = nullptr;
     Image* goldIcon = nullptr;
+    // Takes in the battlefield's fever meter while the card is up.
+    Node* like = nullptr;
+    // Every counter on one sheet, which only the Korean card has.
+    Node* statistics = nullptr;
 
     Label* rebirthText = nullptr;
     Label* bestStageText = nullptr;

@@ -2,7 +2,9 @@
 #include "flow/game_manager.h"
 #include "services/notice_layout.h"
 #include "services/profile_page.h"
+#include "services/profile_text.h"
 #include "services/settings_layouts.h"
+#include "tables/text_manager.h"
 #include "widgets/motions.h"
 #include "widgets/readouts.h"
 
@@ -165,6 +167,18 @@ void BuildSharePanels(Node& page, ProfilePage& self) {
     self.invitePanel = &invite.node;
 }
 
+void BuildStatistics(Node& page, Node& records, ProfilePage& self) {
+    const Notice notice = BuildNotice(page, "Statistics", {.title = "Profile_Option", .textHeight = 640});
+    notice.node.Add<ProfileText>(notice.text);
+    Node& sheet = *(self.statistics = &notice.node);
+    notice.AddButtons({{"Close", "Btn_Close", Tone::plain, [&sheet] { sheet.SetActive(false); }}});
+
+    Node& more = records.AddChild("More").Pin(anchor::topRight, {-14, 9}, {38, 38});
+    Picture(more, "ui/info");
+    Tappable(more, WithClick([&sheet] { sheet.SetActive(true); }));
+    self.controls.push_back(&more);
+}
+
 }  // namespace
 
 void BuildProfile(GameManager& hub) {
@@ -177,6 +191,8 @@ void BuildProfile(GameManager& hub) {
     Node& card = *(self.card = &page.AddChild("Card").At({0, -18}).Sized(kCardSize));
     Node& window = card.AddChild("View").Top(kHeadHeight, kWindowHeight, kCardMargin, kCardMargin);
     BuildWindow(window, self);
+    // The meter keeps its distance from the top of its parent, so this begins above the window.
+    self.like = &window.AddChild("Like").Top(-66, 0);
     BuildColorButton(window, self);
     BuildBubble(window, self);
 
@@ -189,6 +205,7 @@ void BuildProfile(GameManager& hub) {
     BuildRecords(records, self);
     BuildControls(card, self);
     BuildSharePanels(page, self);
+    if (TextManager::instance->language == Language::ko) BuildStatistics(page, records, self);
 }
 
 }  // namespace tavern

@@ -1,6 +1,7 @@
 #include "services/reset_confirm.h"
 
 #include "engine/text/rich_text.h"
+#include "engine/tween.h"
 #include "engine/ui/text_field.h"
 #include "flow/close_escape.h"
 #include "flow/game_manager.h"
@@ -14,11 +15,13 @@ namespace {
 
 // Longer than the deletion may take to answer, so a failure always comes first.
 constexpr double kDeletingSeconds = 10;
+constexpr float kKeyboardLift = 265;
 
 }  // namespace
 
 void ResetConfirm::Awake() {
     _resetString = TextManager::instance->TextNoArabic("Cfg_resetCore");
+    _restY = resetPopupBg->position.y;
 }
 
 void ResetConfirm::OnEnable() {
@@ -30,6 +33,11 @@ void ResetConfirm::OnEnable() {
 
 void ResetConfirm::Update() {
     resetBtn->SetAvailable(IsWordTyped());
+    const bool hasKeyboard = Input::Current().isScreenKeyboardShown;
+    if (std::exchange(_isMoveOn, hasKeyboard) == hasKeyboard) return;
+    tween::Kill(*this);
+    tween::Sequence(*this).Append(
+        tween::MoveY(*resetPopupBg, hasKeyboard ? _restY - kKeyboardLift : _restY, 0.15).SetEase(Ease::outCubic));
 }
 
 bool ResetConfirm::IsWordTyped() const {

@@ -23,6 +23,7 @@ public:
     void StartResetProcess();
     void ResetDone();
 
+    Node* resetPopupBg = nullptr;
     TextField* resetInput = nullptr;
     widgets::PushButton* resetBtn = nullptr;
     Node* finalConfirm = nullptr;
@@ -36,6 +37,9 @@ private:
     // Unshaped, as it is typed.
     std::string _resetString;
     RoutineHandle _ending;
+    // The first step is lifted clear of a keyboard on the screen.
+    bool _isMoveOn = false;
+    float _restY = 0;
 };
 
 }  // namespace tavern

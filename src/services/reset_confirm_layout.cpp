@@ -39,6 +39,7 @@ void BuildResetConfirm(GameManager& hub) {
         *hub.screen.endPopups, "ResetConfirm",
         {.title = "Cfg_resetTitle", .picture = "velka/sad", .extraHeight = 166, .isHosted = true});
     auto& self = notice.Add<ResetConfirm>();
+    self.resetPopupBg = &notice.window;
     const std::string word = Tr("Cfg_resetCore");
     notice.text.SetText(Tr("Cfg_resetContext"));
     Paragraph(notice.extra.AddChild("Instruction").Top(0, 46), Tr("Cfg_resetConfirm", InRose(word)));

@@ -2,6 +2,7 @@
 
 #include "defence/hurdle_upgrade_list.h"
 #include "flow/game_manager.h"
+#include "flow/jade_balance.h"
 #include "flow/popup_host.h"
 #include "platform/platform.h"
 #include "rewards/get_reward_popup.h"
@@ -41,12 +42,6 @@ void ShopConfirm::OnEnable() {
     icon->sprite = hub.popupIcon;
     priceText->SetText(FormatN0(_cost));
     popup->CheckBtn();
-    CashRenewal();
-    DataManager::cashRenewalEvent.Subscribe(WhileEnabled(), [this] { CashRenewal(); });
-}
-
-void ShopConfirm::CashRenewal() {
-    cashText->SetText(FormatN0(DataManager::instance->nowCash));
 }
 
 void ShopConfirm::OnTouch() {
@@ -92,7 +87,7 @@ void BuildShopConfirm(Node& host) {
     self.contextText = &Paragraph(body.AddChild("Context").Top(232, 84));
 
     Node& balance = body.AddChild("Balance").Top(326, 52);
-    self.cashText = Pill(balance.AddChild("Jade").Sized({160, 42}), "ui/jade").amount;
+    BuildJadeBalance(balance.AddChild("Jade").Sized({160, 42}));
     self.popup = &BuildBtnCallCashPopup(balance);
 
     TextButton(FooterSlot(body, "Cancel", 0, 2), Tr("Btn_Cancle"), Tone::plain,

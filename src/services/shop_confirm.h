@@ -25,13 +25,11 @@ public:
     Label* nameText = nullptr;
     Label* contextText = nullptr;
     Label* priceText = nullptr;
-    Label* cashText = nullptr;
     BtnCallCashPopup* popup = nullptr;
 
 private:
     enum class Kind { pack, shopUpgrade, challengeUpgrade };
 
-    void CashRenewal();
     void Buy();
 
     // Kept from the opening, since jade taken in the meantime goes through the same fields of the hub.

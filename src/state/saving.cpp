@@ -6,6 +6,8 @@
 
 #include "engine/problems.h"
 #include "state/data_manager.h"
+#include "state/pond_haul.h"
+#include "state/pond_limits.h"
 #include "state/save_files.h"
 #include "state/save_format.h"
 #include "state/scene_link.h"
@@ -69,11 +71,18 @@ void DataManager::WriteKeys(SaveDocument& document) const {
                           .hasClock = !isOfflineMode,
                           .endDate = startDate,
                           .endTime = _link.GetTime()};
-    if (offlineGold.IsZero()) return WriteSavedState(*this, stamp, document);
+    const auto pondHaul = PondEscrow::instance ? PondEscrow::instance->haul : std::nullopt;
+    if (offlineGold.IsZero() && !pondHaul) return WriteSavedState(*this, stamp, document);
 
-    // The stamp ends the absence, so the file must hold its earnings even while they wait to be taken.
+    // The stamp ends the absence and the axe is gone, so the file must hold what they bring even while it
+    // waits to be shown.
+    const PondHaul haul = pondHaul.value_or(PondHaul{});
     SavedState paid = *this;
-    paid._nowGold = Capped(_nowGold + offlineGold);
+    paid._nowGold = Capped(_nowGold + offlineGold + haul.hotteok);
+    paid.nowCash = SaturatingAdd(nowCash, haul.jade);
+    paid.dailyTicketCount = std::min(dailyTicketCount + haul.tickets, kMaxDailyTickets);
+    paid.dailySilverCount = std::min(dailySilverCount + haul.silverPoints, kMaxAxePoints);
+    paid.dailyGoldCount = std::min(dailyGoldCount + haul.goldPoints, kMaxAxePoints);
     WriteSavedState(paid, stamp, document);
 }
 

@@ -201,6 +201,16 @@ TEST_F(WelcomeBackTest, TooLittleJadeLeavesTheChoiceOpen) {
     EXPECT_TRUE(Shown("BonusPopup"));
     EXPECT_EQ(Data().nowCash, 1);
     EXPECT_EQ(Data().offlineGold.ToDouble(), earned);
+
+    // The way to more jade leads back to the earnings.
+    Back();
+    TapWhenReady("BonusPopup/Window/Body/Balance/GetJade/Button");
+    WaitFor("Take/Ready");
+    Back();
+    EXPECT_EQ(PageState(), "welcomeBack");
+    TapWhenReady("Body/Choose");
+    EXPECT_FALSE(Shown("BonusPopup/Window/Body/Balance/GetJade"));
+    EXPECT_EQ(Data().offlineGold.ToDouble(), earned);
 }
 
 TEST_F(WelcomeBackTest, OnlyALongAbsenceRestartsThroughTheTitle) {

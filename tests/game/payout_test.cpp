@@ -80,7 +80,7 @@ TEST_F(PayoutTest, AChallengePrizeReopensItsPageEvenWithAnotherRewardBehindIt) {
     EXPECT_FALSE(SubPageHandler::instance->IsOn());
     Back();
     EXPECT_TRUE(Shown("GetReward/Title"));
-    EXPECT_TRUE(SubPageHandler::instance->IsOn());
+    EXPECT_EQ(SubPageHandler::instance->currnetPopup, "HurdleMain");
 }
 
 TEST_F(PayoutTest, AsksForAReviewOnceFromTheEleventhAchievementLevel) {

@@ -5,6 +5,7 @@
 #include "rewards/daily_reward_obj.h"
 #include "state/data_manager.h"
 #include "state/gold_string_changer.h"
+#include "state/pond_haul.h"
 #include "state/pond_limits.h"
 #include "tables/economy_tables.h"
 
@@ -145,15 +146,37 @@ TEST_F(PondTest, LeavingInMidThrowKeepsThePrizes) {
     EXPECT_EQ(Held(), Plus(before, prizes));
 }
 
-TEST_F(PondTest, AKillDoesNotTakeAThrowBack) {
+TEST_F(PondTest, AKillNeitherTakesAThrowBackNorLosesItsPrizesNorPaysThemTwice) {
     StartQuiet();
     OpenForTheDay();
-    Throw();
+    for (const bool isFinished : {false, true}) {
+        Throw();
+        const Stock before = Held();
+        WaitUntil([this] { return !Prizes().empty(); });
+        const std::vector<DailyPrize> prizes = Prizes();
+        if (isFinished) {
+            Finish();
+            Data().SetSaveData(false);
+        }
+        Kill();
+        WaitForTavern();
+        EXPECT_EQ(Held(), Plus(before, prizes));
+        TapWhenReady("DailyBtn");
+        EXPECT_EQ(PageState(), "subpage");
+    }
+}
+
+TEST_F(PondTest, ASaveInMidThrowHoldsEveryKindOfPrize) {
+    StartQuiet();
+    const std::vector<DailyPrize> prizes = {{RewardType::gold, 500},    {RewardType::cash, 2},
+                                            {RewardType::cash, 4},      {RewardType::ticketAxe, 3},
+                                            {RewardType::silverAxe, 5}, {RewardType::goldAxe, 7}};
+    const Stock before = Held();
+    PondEscrow::instance->haul = HaulOf(prizes);
+    Data().SetSaveData(false);
     Kill();
     WaitForTavern();
-    TapWhenReady("DailyBtn");
-    EXPECT_EQ(PageState(), "subpage");
-    EXPECT_EQ(Data().dailyTicketCount, DailyTicketAllowance() - 1);
+    EXPECT_EQ(Held(), Plus(before, prizes));
 }
 
 TEST_F(PondTest, BuffsPayOnceOrTwiceMoreUntilThePowderIsGone) {
@@ -267,8 +290,8 @@ TEST_F(PondTest, OnlyANewDayRefillsTheAllowancesOfEveryFeature) {
     EXPECT_EQ(allowances(), full);
 }
 
-TEST_F(PondTest, WithoutTheClockThePondSaysSoAndNoDayBegins) {
-    StartQuiet(R"({"dailyTicketCount": 0})", {.settings = {"network.reachable=false"}});
+TEST_F(PondTest, WithoutTheClockThePondAndTheSkillResetSaySoAndNoDayBegins) {
+    StartQuiet(R"({"dailyTicketCount": 0, "ach_bestStageNum": 500})", {.settings = {"network.reachable=false"}});
     EXPECT_TRUE(Data().isOfflineMode);
     Restart(kDay);
     WaitForTavern();
@@ -276,6 +299,11 @@ TEST_F(PondTest, WithoutTheClockThePondSaysSoAndNoDayBegins) {
     EXPECT_TRUE(Shown("OfflineMode"));
     EXPECT_FALSE(Shown("DaliyReward"));
     EXPECT_EQ(Data().dailyTicketCount, 0);
+
+    Back();
+    TapWhenReady("Skills/Reset");
+    EXPECT_TRUE(Shown("OfflineMode"));
+    EXPECT_FALSE(Shown("SkillReset"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "engine/text/rich_text.h"
+#include "engine/ui/input.h"
 #include "flow/game_manager.h"
 #include "game/game_fixture.h"
 #include "state/data_manager.h"
@@ -31,8 +32,8 @@ protected:
     }
 
     // A game whose copy is in the cloud, and the last question before it is erased.
-    void ReachFinalResetStep() {
-        StartMidGame({.save = R"({"nowCash": 777, "ach_playTimer": 5000})"});
+    void ReachFinalResetStep(GameSetup setup = {}) {
+        StartMidGame({.save = R"({"nowCash": 777, "ach_playTimer": 5000})"}, std::move(setup));
         DataManager::instance->AutoCloudSave(false);
         OpenSettings();
         Press("Foot/Reset");
@@ -147,6 +148,31 @@ TEST_F(SettingsTest, TheResetNeedsItsExactWordAndForgetsItWhenClosed) {
     EXPECT_TRUE(Shown("Word/Input/Hint"));
 }
 
+TEST_F(SettingsTest, TheResetAndTheCloudSayThatTheyNeedTheNetwork) {
+    ReachFinalResetStep({.settings = {"network.reachable=false"}});
+    Press("Final/Window/Body/Yes");
+    Wait(0.3);
+    EXPECT_EQ(std::ranges::count(Ui(), Tr("Cash_NoWifi"), &UiNode::text), 1);
+    EXPECT_TRUE(Shown("Final"));
+
+    Back();
+    Press("Cloud/Load");
+    Press("CloudPopup/Window/Body/Yes");
+    Wait(0.3);
+    EXPECT_GE(std::ranges::count(Ui(), Tr("Noti_NoInternet"), &UiNode::text), 1);
+}
+
+TEST_F(SettingsTest, TheResetMakesRoomForAKeyboardOnTheScreen) {
+    ReachFinalResetStep();
+    const Node& window = Find("ResetConfirm/Window");
+    const float rest = window.position.y;
+    for (const bool isShown : {true, false}) {
+        Input::Current().isScreenKeyboardShown = isShown;
+        Wait(0.3);
+        EXPECT_EQ(window.position.y < rest, isShown);
+    }
+}
+
 TEST_F(SettingsTest, TheResetStaysResetThoughAnUploadFallsDue) {
     ReachFinalResetStep();
     Press("Final/Window/Body/Yes");
@@ -221,6 +247,18 @@ TEST_F(SettingsTest, TheProfileKeepsANameInAnyScriptAsItWasTyped) {
         EXPECT_FALSE(Shown("Name/Edit"));
         Back();
     }
+}
+
+TEST_F(SettingsTest, TheProfileBorrowsTheFeverMeterAndInKoreanListsEveryCounter) {
+    StartMidGame({.save = R"({"ach_touchCount": 4321})"}, {.language = "ko"});
+    Press("ProfileBtn");
+    EXPECT_TRUE(Shown("Like/Fever"));
+    Press("Records/More");
+    EXPECT_THAT(TextOf("Statistics/Window/Body/Text"), StartsWith("터치로 호떡을 생산한 횟수: 4321\n"));
+    Back();
+    EXPECT_EQ(Find("Fever").parent(), GameManager::instance->screen.battleHud);
+    Press("ProfileBtn");
+    EXPECT_FALSE(Shown("Statistics"));
 }
 
 TEST_F(SettingsTest, TheProfilePaysItsGiftOnceADay) {

@@ -80,6 +80,7 @@ void ForwardInput(const SDL_Event& event, const Display& display) {
 
 void FollowTextEntry(const Display& display) {
     const Handle<Node>& field = Input::Current().textFocus;
+    Input::Current().isScreenKeyboardShown = field && SDL_IsScreenKeyboardShown(display.Handle());
     if (!field) {
         if (SDL_IsTextInputActive()) SDL_StopTextInput();
         return;

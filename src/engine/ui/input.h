@@ -67,6 +67,8 @@ public:
 
     // The text field that is being edited, if any. The window lets the input method work beside it.
     Handle<Node> textFocus;
+    // A keyboard on the screen covers its lower part, as on a tablet.
+    bool isScreenKeyboardShown = false;
 
 private:
     // A finger or the mouse button, from going down to coming up.
