@@ -24,5 +24,4 @@ void BuildGatchaInfo(Node& host, GatchaMain& collection);
 GatchaBtn& BuildGatchaBtn(Node& header, bool isBuild);
 IncreaseNum& BuildIncreaseNum(Node& layer);
 
-
 }  // namespace tavern

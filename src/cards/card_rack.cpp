@@ -45,8 +45,7 @@ void CardRack::CheckLock(std::optional<double> popDelay) {
     lockBg->color = isReady ? theme::kJade : theme::kRow;
     lockBob->SetEnabled(isReady);
     lockIcon->sprite = isReady ? "ui/plus" : "ui/lock";
-    lockText->SetText(isReady ? Tr("CardMain_OpenSlot")
-                              : DayText(day));
+    lockText->SetText(isReady ? Tr("CardMain_OpenSlot") : DayText(day));
     if (popDelay) _lockPop = tween::Scale(*lock, 1, 0.5).From(0).SetDelay(*popDelay).SetEase(Ease::outBack);
 }
 

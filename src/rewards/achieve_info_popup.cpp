@@ -16,8 +16,7 @@ void AchieveInfoPopup::OnEnable() {
     if (tier) {
         icon.Show(*tier);
         titleText->SetText(Tr(tier->name));
-        contextText->SetText(AchieveGoalText(
-            *tier, Emphasised(AchieveValueText(tier->Type, tier->Value))));
+        contextText->SetText(AchieveGoalText(*tier, Emphasised(AchieveValueText(tier->Type, tier->Value))));
     } else {
         icon.ShowNone();
         titleText->SetText(kUnknownAchieveName);

@@ -119,8 +119,7 @@ void BuildPageButtons(GrowPackage& self, Node& body) {
     self.nextLock = &lock;
     Card(lock, theme::kBar, Shape::kRound);
     Picture(lock.AddChild("Icon").Pin(anchor::left, {-4, -2}, {38, 38}), "ui/lock");
-    Text(lock.AddChild("Day").Fill({34, 0, 10, 0}),
-         DayText(GrowPackage::kLastNormalStage + 1),
+    Text(lock.AddChild("Day").Fill({34, 0, 10, 0}), DayText(GrowPackage::kLastNormalStage + 1),
          {.size = theme::kSmallSize});
 }
 

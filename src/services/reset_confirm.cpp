@@ -37,7 +37,8 @@ void ResetConfirm::Update() {
     if (std::exchange(_isMoveOn, hasKeyboard) == hasKeyboard) return;
     tween::Kill(*this);
     tween::Sequence(*this).Append(
-        tween::MoveY(*resetPopupBg, hasKeyboard ? _restY - kKeyboardLift : _restY, 0.15).SetEase(Ease::outCubic));
+        tween::MoveY(*resetPopupBg, hasKeyboard ? _restY - kKeyboardLift : _restY, 0.15)
+            .SetEase(Ease::outCubic));
 }
 
 bool ResetConfirm::IsWordTyped() const {

@@ -291,7 +291,8 @@ TEST_F(PondTest, OnlyANewDayRefillsTheAllowancesOfEveryFeature) {
 }
 
 TEST_F(PondTest, WithoutTheClockThePondAndTheSkillResetSaySoAndNoDayBegins) {
-    StartQuiet(R"({"dailyTicketCount": 0, "ach_bestStageNum": 500})", {.settings = {"network.reachable=false"}});
+    StartQuiet(R"({"dailyTicketCount": 0, "ach_bestStageNum": 500})",
+               {.settings = {"network.reachable=false"}});
     EXPECT_TRUE(Data().isOfflineMode);
     Restart(kDay);
     WaitForTavern();
