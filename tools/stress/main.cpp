@@ -23,6 +23,8 @@ constexpr Trial kTrials[] = {
     {"damage", "a start from damaged files", DamageRound},
     {"hostile", "a start from a well sealed save with hostile values, and some play", HostileRound},
     {"disk", "play on a full disk or in a read-only home", DiskRound},
+    {"soak", "24 hours of one game, with rebirths", SoakRound},
+    {"simmer", "the same in one hour", SimmerRound},
 };
 
 int Usage() {

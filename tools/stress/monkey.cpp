@@ -2,15 +2,19 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "app/game.h"
+#include "app/inspect.h"
 #include "driver/lookup.h"
 #include "engine/problems.h"
 #include "engine/render/frame.h"
 #include "engine/ui/hit_test.h"
+#include "flow/game_manager.h"
 #include "state/data_manager.h"
+#include "state/save_format.h"
 #include "stress/saves.h"
 
 namespace tavern::stress {
@@ -44,6 +48,38 @@ std::string KindOf(const Node& control) {
     return path;
 }
 
+bool IsExit(std::string_view path) {
+    static constexpr std::array kExits = {"Body/Quit", "LanguageConfirm/Window/Body/Yes", "Foot/Reset",
+                                          "Cloud/Load", "Offer/Begin"};
+    return std::ranges::any_of(kExits, [path](const char* exit) { return path.ends_with(exit); });
+}
+
+void RequireSame(const SaveDocument& held, const SaveDocument& kept, std::string_view when) {
+    for (const auto& [key, value] : std::get<SaveValue::Map>(held.Held())) {
+        const SaveValue found = kept.Get<SaveValue>(key);
+        if (found == value) continue;
+        throw Failure(
+            fmt::format("{}, {} went from {:.200} to {:.200}", when, key, value.ToJson(), found.ToJson()));
+    }
+}
+
+// After quitting the file holds the whole game, unless the player was warned or a loaded copy has replaced
+// it.
+void RequireSaved(const Driver& game) {
+    if (!DataManager::instance || GameManager::instance->isLoadedOn || game.Shown("SavePopup")) return;
+    const SaveStore& store = Platform::Current().saveStore;
+    RequireSame(InspectSave(), store.Open(store.ReadRaw()), "on quitting");
+}
+
+// The reader mends values that no game should hold, so it must find none in this one.
+void RequireLoadableAsItIs() {
+    SaveDocument held;
+    SaveDocument loaded;
+    WriteSavedState(*DataManager::instance, {}, held);
+    WriteSavedState(ReadSavedState(held, {}), {}, loaded);
+    RequireSame(held, loaded, "on loading");
+}
+
 }  // namespace
 
 void Monkey::Play(int actions) {
@@ -55,6 +91,7 @@ void Monkey::Play(int actions) {
 }
 
 void Monkey::Act() {
+    if (_staysInThisLife) return _chance.Int(0, 8) == 0 ? TurnWheel() : TapControl();
     struct Action {
         int weight;
         void (Monkey::*make)();
@@ -144,8 +181,10 @@ Node* Monkey::PickControl() {
     for (int compared = 0; compared < kControlsCompared && !controls.empty(); controls.pop_back()) {
         std::swap(_chance.Pick(controls), controls.back());
         if (!IsShown(*controls.back()) || !IsReached(*controls.back())) continue;
+        const std::string kind = KindOf(*controls.back());
+        if (_staysInThisLife && IsExit(kind)) continue;
         ++compared;
-        int& taps = _taps[KindOf(*controls.back())];
+        int& taps = _taps[kind];
         if (best && taps >= *bestTaps) continue;
         best = controls.back();
         bestTaps = &taps;
@@ -269,7 +308,9 @@ void Monkey::Pause() {
 void Monkey::Restart() {
     const int seconds = _chance.Int(0, 8) == 0 ? -AnyAbsence() : AnyAbsence();
     _round.Trace(fmt::format("restart after {}", seconds));
-    _game.Restart(seconds);
+    _game.Quit();
+    RequireSaved(_game);
+    _game.Kill(seconds);
 }
 
 void Monkey::Kill() {
@@ -305,6 +346,7 @@ void MonkeyRound(const Round& round) {
     for (int made = 0; made < kActionsPerRound; made += kActionsPerStroll) {
         monkey.Play(kActionsPerStroll);
         monkey.FindWayHome();
+        RequireLoadableAsItIs();
     }
     if (const auto problems = game.AllProblems(); !problems.empty()) throw Failure(problems.front());
 }

@@ -16,6 +16,8 @@ public:
     Monkey(Playthrough& game, const Round& round) : _game(game), _round(round), _chance(round.number) {}
 
     void Play(int actions);
+    // From now on it does nothing that would end the game or load a scene.
+    void StayInThisLife() { _staysInThisLife = true; }
     // Gets to the main screen as a lost player would, by the back key and the buttons in sight and without
     // restarting. Throws when there is no way.
     void FindWayHome();
@@ -57,6 +59,7 @@ private:
     Playthrough& _game;
     Round _round;
     Random _chance;
+    bool _staysInThisLife = false;
     std::map<std::string, int> _taps;  // By kind of control.
 };
 

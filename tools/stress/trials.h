@@ -31,5 +31,6 @@ void DamageRound(const Round& round);
 void HostileRound(const Round& round);
 void DiskRound(const Round& round);
 void SoakRound(const Round& round);
+void SimmerRound(const Round& round);
 
 }  // namespace tavern::stress
