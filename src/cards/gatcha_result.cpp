@@ -79,8 +79,14 @@ void GatchaResult::OnTouchBig() {
     _gatchaPopup.OnTouchBig(_side.isBuild);
 }
 
+// Here rather than on the button, since a jade shop opened over the result closes it too.
+void GatchaResult::OnDisable() {
+    CardReveal::OnDisable();
+    // Still shown: the scene is ending.
+    if (!node().activeSelf()) _gatchaPopup.RenewalExp(_side.isBuild);
+}
+
 void GatchaResult::Proceed() {
-    _gatchaPopup.RenewalExp(_side.isBuild);
     PopupHandler::instance->ClosePopup();
 }
 

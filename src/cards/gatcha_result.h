@@ -12,6 +12,8 @@ class GatchaResult : public CardReveal {
 public:
     explicit GatchaResult(GatchaCardGet& drawScreen) : _gatchaPopup(drawScreen) {}
 
+    void OnDisable() override;
+
     // Opens the popup. The draw has been paid for.
     void SetResult(const CardDraw& draw);
     void OnTouchNormal();

@@ -110,9 +110,11 @@ void RebirthCountPopup::OfferPoints() {
         .Append(tween::Scale(*btn, 1, 0.4).From(1.1f).SetEase(Ease::outBack, 3));
 }
 
+// A game that is closed before the lotus is collected shows this popup again.
 void RebirthCountPopup::CheckBonusGold() {
-    const BigAmount& hotteok = DataManager::instance->rebrithGoldBonus;
-    if (hotteok > 0) GameManager::instance->getRewardPopup->OpenReward("Gold", hotteok, "Hotteok");
+    DataManager& data = *DataManager::instance;
+    if (std::exchange(data.isRebirthGoldPaid, true) || data.rebrithGoldBonus <= 0) return;
+    GameManager::instance->getRewardPopup->OpenReward("Gold", data.rebrithGoldBonus, "Hotteok");
 }
 
 void RebirthCountPopup::OnTouch() {

@@ -108,6 +108,7 @@ void BuildBackdrop(GameManager& hub) {
 
     self.jumakObj = &Layer(scenery, "Flag", "field/sign", {256, 132, 44, 70}).node().Pivot(anchor::top);
     self.jumakObj->sortOrder = kBeforeTheTavern;
+    self.jumakObj->Add<IngameShopAnim>();
     hub.bgAnimate = &self;
 }
 

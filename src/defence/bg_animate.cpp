@@ -36,4 +36,11 @@ void BgAnimate::SetNight(bool isNight) {
     clouds->color = isNight ? kNightClouds : Color{};
 }
 
+Tween IngameShopAnim::Make() {
+    return tween::MoveY(node(), -0.02f * kUnitsPerWorld, 2.5)
+        .SetRelative()
+        .SetEase(Ease::inOutQuad)
+        .SetLoops(kForever, Loop::yoyo);
+}
+
 }  // namespace tavern

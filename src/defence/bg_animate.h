@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/image.h"
+#include "widgets/motions.h"
 
 namespace tavern {
 
@@ -19,6 +20,12 @@ public:
     // Tiled, and wider than any screen.
     Image* clouds = nullptr;
     std::vector<Node*> nightLayers;
+};
+
+// The shop flag's slow rise and fall on its cord.
+class IngameShopAnim : public ShownMotion {
+private:
+    Tween Make() override;
 };
 
 }  // namespace tavern

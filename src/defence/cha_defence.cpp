@@ -1,11 +1,14 @@
 #include "defence/cha_defence.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "defence/battlefield.h"
 #include "defence/enemy.h"
 #include "defence/enemy_generator.h"
+#include "defence/hit_effects.h"
 #include "flow/game_manager.h"
 #include "state/data_manager.h"
-#include "state/gold_string_changer.h"
 
 namespace tavern {
 namespace {
@@ -74,22 +77,12 @@ void ChaDefence::ActivateCheck(const std::string& chaName) {
     Refresh();
     if (!IsHired() || !DataManager::instance->isSetOn) return;
     levelUpBurst->Play();
-    if (chaName == _myName) ShowAttack();
+    if (chaName == _myName) attackLabel->Show(AttackPerThrow());
 }
 
-void ChaDefence::ShowAttack() {
+BigAmount ChaDefence::AttackPerThrow() const {
     const BigAmount atk = DataManager::instance->guardianAtk.Get(_myName);
-    attackLabel->SetText(GoldStringChanger::GetGoldString(_myName == kTwins ? atk / 2 : atk));
-    Node& label = attackLabel->node();
-    if (!_attackLabelAnim.IsAlive()) {
-        _attackLabelAnim = tween::Sequence(*this)
-                               .Append(tween::MoveY(label, -40, 0.5).SetRelative().SetEase(Ease::outExpo))
-                               .Join(tween::Fade(label, 0, 0.5).StartAt(1).SetEase(Ease::inCubic))
-                               .OnComplete([&label] { label.SetActive(false); })
-                               .Keep();
-    }
-    label.SetActive(true);
-    _attackLabelAnim.Restart();
+    return _myName == kTwins ? atk / 2 : atk;
 }
 
 Routine ChaDefence::Attack() {
@@ -127,12 +120,13 @@ void ChaDefence::InitBullet() {
     --_foodInHand;
     const DataManager& data = *DataManager::instance;
     const Vec2 aim{_enemyPos.x - (_enemyPos.x > kLeadFromX ? kLead : 0), _enemyPos.y};
-    const float distance = aim.x - node().position.x;
+    // Someone on a cloud may be right above the guest.
+    const Vec2 way = aim - node().position;
+    const float distance = std::max(std::abs(way.x), std::abs(way.y));
     const bool isLob = _myName == kLobber;
-    const BigAmount atk = data.guardianAtk.Get(_myName);
     bullets->Take().Launch(
         {.chaName = _myName,
-         .atkCount = _myName == kTwins ? atk / 2 : atk,
+         .atkCount = AttackPerThrow(),
          .picture = _food,
          .from = bulletPos,
          .to = {aim.x + kOvershoot, aim.y},

@@ -5,10 +5,10 @@
 #include "defence/bullet.h"
 #include "engine/animator.h"
 #include "engine/render/particle_system.h"
-#include "engine/text/label.h"
-#include "engine/tween.h"
 
 namespace tavern {
+
+class DamageAnim;
 
 // A staff member on the field. Once hired they throw at the nearest guest in reach.
 class ChaDefence : public Component {
@@ -23,8 +23,7 @@ public:
     // Shown while the staff skill runs.
     Node* aura = nullptr;
     ParticleSystem* levelUpBurst = nullptr;
-    // Tells the new serving power after a level is bought.
-    Label* attackLabel = nullptr;
+    DamageAnim* attackLabel = nullptr;
     // Where the food leaves their hand, on the field.
     Vec2 bulletPos;
     Pool<Bullet>* bullets = nullptr;
@@ -34,7 +33,7 @@ private:
     void ShowFigure();
     void Refresh();
     void ActivateCheck(const std::string& chaName);
-    void ShowAttack();
+    BigAmount AttackPerThrow() const;
     Routine Attack();
     bool ChooseTarget();
     void StartThrow();
@@ -45,7 +44,6 @@ private:
     AnimationClip _throw;
     Sprite _food;
     RoutineHandle _attack;
-    Tween _attackLabelAnim;
     Vec2 _enemyPos;
     // What the throw under way has still to release.
     size_t _foodInHand = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "flow/main_screen.h"
+#include "state/gold_string_changer.h"
 #include "tables/economy_tables.h"
 #include "widgets/basics.h"
 
@@ -85,6 +86,25 @@ void DamageText::Anim(bool isBoss, std::string_view damage, Vec2 pos) {
     node().position = {pos.x, pos.y - (isBoss ? kBossNumberHeight : kNumberHeight)};
     _selfText->SetText(damage);
     _selfText->node().visible = true;
+    _move.Restart();
+}
+
+void DamageAnim::Awake() {
+    constexpr float kRise = 40;
+    Node& number = node().AddChild("Number");
+    number.visible = false;
+    _damage = &widgets::Text(number, {}, {.size = 20, .color = theme::kIncome, .outline = true});
+    _move = tween::Sequence(*this)
+                .Append(tween::MoveY(number, -kRise, 0.5).StartAt(0).SetEase(Ease::outExpo))
+                .Join(tween::Fade(number, 0, 0.5).StartAt(1).SetEase(Ease::inCubic))
+                .OnComplete([&number] { number.visible = false; })
+                .Keep()
+                .Pause();
+}
+
+void DamageAnim::Show(const BigAmount& atk) {
+    _damage->SetText(GoldStringChanger::GetGoldString(atk));
+    _damage->node().visible = true;
     _move.Restart();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "amount/big_amount.h"
 #include "engine/render/particle_system.h"
 #include "engine/text/label.h"
 #include "engine/tween.h"
@@ -18,6 +19,17 @@ public:
 
 private:
     Label* _selfText = nullptr;
+    Tween _move;
+};
+
+// The new serving power that rises over a staff member who has gained a level.
+class DamageAnim : public Component {
+public:
+    void Awake() override;
+    void Show(const BigAmount& atk);
+
+private:
+    Label* _damage = nullptr;
     Tween _move;
 };
 

@@ -2,6 +2,7 @@
 
 #include "defence/battle_layouts.h"
 #include "defence/cha_defence.h"
+#include "defence/hit_effects.h"
 #include "flow/game_manager.h"
 #include "flow/speech_bubbles.h"
 #include "widgets/basics.h"
@@ -24,7 +25,8 @@ struct Post {
     bool ridesCloud = false;
 };
 
-// Three staggered rows keep every face in view, and the first hires stand well apart. Those who can fly do.
+// Three staggered rows keep every face in view, and the first hires stand well apart. Those who can fly
+// hover in the gaps between the buildings.
 constexpr std::array<Post, 18> kPosts{{
     {"G001", {246, 326}, 0.62f},
     {"G002", {164, 372}},
@@ -41,9 +43,9 @@ constexpr std::array<Post, 18> kPosts{{
     {"G013", {217, 374}},
     {"G014", {55, 268}},
     {"G015", {266, 376}},
-    {"G016", {116, 188}, 0.44f, true},
-    {"G017", {186, 192}, 0.44f, true},
-    {"G018", {256, 186}, 0.44f, true},
+    {"G016", {30, 200}, 0.42f, true},
+    {"G017", {318, 186}, 0.42f, true},
+    {"G018", {444, 196}, 0.42f, true},
 }};
 
 void BuildFigure(ChaDefence& self, const Post& post) {
@@ -82,8 +84,7 @@ void BuildStaff(GameManager& hub) {
         const Vec2 head = post.feet - Vec2{0, kHeadHeight * post.scale};
         self.levelUpBurst =
             &widgets::Sparkles(levelUps.AddChild("Burst").At(Lerp(head, post.feet, 0.5f)), 6, 44);
-        self.attackLabel = &widgets::Text(levelUps.AddChild("Attack").Hidden().At(head), {},
-                                          {.size = 20, .color = theme::kIncome, .outline = true});
+        self.attackLabel = &levelUps.AddChild("Attack").At(head).Add<DamageAnim>();
         hub.speechBubbles->chaPos.push_back({post.row, head});
     }
 }

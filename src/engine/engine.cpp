@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/trigger_area.h"
 #include "engine/tweener.h"
 
 namespace tavern {
@@ -77,7 +76,6 @@ void Engine::Step(double seconds) {
 
     _routines.Advance(game, real);
     _tweens->Advance(game, real);
-    TriggerArea::CheckAll();
     Settle();
     _routines.EndFrame();
 

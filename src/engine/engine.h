@@ -45,7 +45,7 @@ public:
     // The root of what outlives every scene.
     Node& persistent() { return *_persistent; }
 
-    // One frame: input, fixed steps, updates, routines, tweens, triggers, end-of-frame waits, a scene load,
+    // One frame: input, fixed steps, updates, routines, tweens, end-of-frame waits, a scene load,
     // late updates. Does nothing while paused or after quitting.
     void Step(double seconds);
 

@@ -47,7 +47,6 @@ void SlideIn(const std::vector<Node*>& parts, float offset) {
 void RestartField() {
     GameManager& hub = Hub();
     hub.bgAnimate->SetNight(hub.isHurdle);
-    hub.AliveEnemy.clear();
     EnemyGenerator::instance->Reset();
     DataManager::SetHunterStateChangeEvent();
     SoundManager::instance->Play(Audio::bgm, "BGM01");

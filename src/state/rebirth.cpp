@@ -42,6 +42,7 @@ void DataManager::RebirthStart(double getRebirthPoint) {
     _link.CreditQueuedRewards();
     _link.LogEvent("Rebirth");
     isRebirthStart = true;
+    isRebirthGoldPaid = false;
     tempRebirthPoint = getRebirthPoint;
     beforeDayRecord = stageNum;
 

@@ -95,6 +95,7 @@ void VisitKeys(Archive& key, State& s, Stamp& stamp) {
     key("adGetCardTimer", s.adGetCardTimer);
     key("_isRebirthStart", s.isRebirthStart);
     key("isRebirthUseCash", s.isRebirthUseCash);
+    key("isRebirthGoldPaid", s.isRebirthGoldPaid);
     key("_tempRebirthPoint", s.tempRebirthPoint);
     key("updateReward073", s.updateReward073);
     key("checkArabicValueError", s.checkArabicValueError);

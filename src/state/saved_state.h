@@ -54,6 +54,7 @@ struct LastingProgress {
     // A rebirth spans a scene load, and a restart if need be.
     bool isRebirthStart = false;
     bool isRebirthUseCash = false;
+    bool isRebirthGoldPaid = false;  // this life has had its start hotteok
     double tempRebirthPoint = 0;
 
     OrderedMap<int> hurdleLv;

@@ -149,11 +149,17 @@ TEST_F(BattleTest, FeverStopsAtTheGradeThatIsOwned) {
     EXPECT_LT(Hub().feverPoint, kFeverGrades[2]);
 }
 
-TEST_F(BattleTest, EveryoneClearsAWaveAloneAtEverySpeedAndFrameRate) {
+class BattleOnAnyScreenTest : public BattleTest, public testing::WithParamInterface<Vec2> {};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BattleOnAnyScreenTest,
+                         testing::Values(Vec2{640, 1136}, Vec2{540, 1260}, Vec2{768, 1024}));
+
+TEST_P(BattleOnAnyScreenTest, EveryoneClearsAWaveAloneAtEverySpeedAndFrameRate) {
     StartDay(1, kFeverUpgrades);
+    game().engine().SetScreen({.size = GetParam()});
     Hub().StopFeverTimer();
-    // The nearest, the twins, the farthest and the one who lobs.
-    for (const std::string row : {"G001", "G007", "G008", "G018"}) {
+    // The nearest, the twins, the farthest, one on a cloud over the wall and the one who lobs.
+    for (const std::string row : {"G001", "G007", "G008", "G017", "G018"}) {
         for (int state = 0; state < 4; ++state) {
             for (const int framesASecond : {45, 60}) {
                 SCOPED_TRACE(fmt::format("{} at x{} and {} frames", row, state + 1, framesASecond));
@@ -168,6 +174,21 @@ TEST_F(BattleTest, EveryoneClearsAWaveAloneAtEverySpeedAndFrameRate) {
             }
         }
         Data().guardianAtk[row] = 0;
+    }
+}
+
+TEST_F(BattleTest, EveryoneReachesAGuestWhoWaitsAtTheWall) {
+    StartDay(201, kFeverUpgrades);
+    Hire("G001", 0);
+    WaitForWholeWave();
+    Wait(8);
+    for (const GuardianData& row : GuardianData::All().subspan(1)) {
+        SCOPED_TRACE(row.name);
+        const BigAmount served = Hub().nowRealHp;
+        Hire(row.name, 0.3);
+        WaitUntil([&] { return Hub().nowRealHp > served; }, 5);
+        Data().guardianAtk[row.name] = 0;
+        Wait(1);
     }
 }
 

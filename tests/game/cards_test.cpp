@@ -2,6 +2,7 @@
 
 #include "cards/gatcha_upgrade.h"
 #include "flow/game_manager.h"
+#include "flow/popup_host.h"
 #include "game_fixture.h"
 #include "state/data_manager.h"
 #include "tables/content_tables.h"
@@ -157,6 +158,19 @@ TEST_F(CardsTest, DrawingAgainPaysAtOnceAndNothingIsDrawnOnCredit) {
     EXPECT_EQ(PageState(), "noCashPopup");
     EXPECT_EQ(Data().nowCash, 1);
     EXPECT_EQ(Copies(true), 2 * BaseData::Get("GatchaNormal"));
+}
+
+TEST_F(CardsTest, TheGaugeCatchesUpWhenTheResultIsClosedWithTheJadeShop) {
+    StartWithJade();
+    OpenDraw();
+    const std::string before = TextOf("Build/Picture/Gauge");
+    Tap("Build/Draws/Normal");
+    WaitFor("GatchaResult/Normal");
+    GameManager::instance->OpenShopPopup();
+    PopupHandler::instance->ClosePopup();
+    Wait(3);
+    EXPECT_EQ(PageState(), "subpage");
+    EXPECT_NE(TextOf("Build/Picture/Gauge"), before);
 }
 
 TEST_F(CardsTest, GiftDrawsCoolDownAndRunOut) {

@@ -101,6 +101,16 @@ TEST_F(ChallengeTest, AWinSpendsATicketPaysOnceAndOpensTheNextStage) {
     EXPECT_EQ(Data().nowCash, 100 + Data().hFirstClearReward);
 }
 
+TEST_F(ChallengeTest, TheStaffWinARunByThemselves) {
+    OpenPage(
+        R"("hTicket": 1, "isGetHurdleDailyReward": true, "guardianLv": {"G001": 1, "G002": 1, "G003": 1})");
+    StartRun();
+    for (const char* row : {"G001", "G002", "G003"})
+        Data().guardianAtk[row] = EnemyGenerator::instance->allEnemyHp;
+    TakeReward();
+    EXPECT_EQ(Data().hClearStage, 1);
+}
+
 TEST_F(ChallengeTest, TimeRunsOutAfterTheLimit) {
     OpenPage(R"("hTicket": 2, "isGetHurdleDailyReward": true, "hurdleLv": {"H000": 100})");
     StartRun();

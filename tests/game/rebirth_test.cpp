@@ -125,6 +125,35 @@ TEST_F(RebirthTest, AKillAtAnyPointNeitherLosesNorDoublesThePoints) {
     EXPECT_FALSE(Data().isRebirthStart);
 }
 
+TEST_F(RebirthTest, TheStartHotteokIsPaidOnceInEachLife) {
+    OpenTab(FirstDay(), 3, R"(, "rebirthLv": {"R006": 20}, "isRebirthGoldPaid": true)");
+    const BigAmount gift = Data().rebrithGoldBonus;
+    Confirm();
+    WaitUntil([this] { return PageState() == "getReward"; });
+    Kill();
+    WaitForNewLife();
+    Press("RebirthCount/Get");
+    EXPECT_NEAR((Data().nowGold() / gift).ToDouble(), 1, 0.01);
+}
+
+TEST_F(RebirthTest, TheOfferFollowsTheDaysThatPassWhileItIsOpen) {
+    OpenTab(FirstDay());
+    Press("Offer/Begin");
+    // In the middle of the page's first count.
+    Wait(0.05);
+    Data().Clear();
+    Wait(1);
+    EXPECT_EQ(TextOf("Reward/Day/Value"), ToText(Data().stageNum));
+    EXPECT_GT(Data().stageNum, FirstDay());
+
+    Press("Rebirth/Window/Body/Confirm");
+    for (int i = 0; i < 20; ++i) Data().Clear();
+    const double offer = Data().GetRebirthPoint(false, false);
+    Press("RebirthAD/Window/Body/Confirm");
+    WaitForNewLife();
+    EXPECT_EQ(Data().tempRebirthPoint, std::ceil(offer) + std::ceil(offer / 5));
+}
+
 TEST_F(RebirthTest, EveryUpgradeIsPaidForAndTakesEffect) {
     OpenTab(FirstDay(), 1, R"(, "guardianLv": {"G001": 1})");
     Data().nowRebirthPoint = 1e9;

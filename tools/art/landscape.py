@@ -84,7 +84,7 @@ def draw():
     backdrop("sky", TOP, 500, sky(DUSK, LEFT, TOP, WIDTH, 500, stops), stars(90, LEFT, TOP, RIGHT, 45),
              at(345, 112, sun()), birds(262, 108, "#7b4a86"))
     backdrop("sky_night", TOP, 500, sky(NIGHT, LEFT, TOP, WIDTH, 500, stops), stars(190, LEFT, TOP, RIGHT, 140),
-             at(345, 112, moon()))
+             at(566, 28, moon(26)))
     backdrop("fever", TOP, 500, fever())
     backdrop("hills", 80, 150, mountains(DUSK_HILLS, LEFT, RIGHT, 230, 132))
     backdrop("hills_night", 80, 150, mountains(NIGHT_HILLS, LEFT, RIGHT, 230, 132),
