@@ -21,9 +21,6 @@ constexpr float kRackHeight = 158;
 constexpr float kTotalsHeight = 70;
 constexpr float kGridTop = kRackHeight + kTotalsHeight + 18;
 constexpr float kGridBottom = kFooterHeight + 10;
-// The share of any further screen height that the page takes.
-constexpr float kPageStretch = 0.7f;
-constexpr float kShortestCanvas = 1136;
 
 // Where the parts of a slot stand, measured down from the point that it swings about.
 struct RackLook {
@@ -168,9 +165,7 @@ GatchaMain& BuildGatchaMain(Node& host) {
                        {.width = 622, .height = 1104, .dark = true, .closeButton = false, .popsIn = false});
     auto& self = popup.Add<GatchaMain>();
     self.page = &popup.window;
-    self.page->anchorMin.y = (1 - kPageStretch) / 2;
-    self.page->anchorMax.y = (1 + kPageStretch) / 2;
-    self.page->size.y -= kPageStretch * kShortestCanvas;
+    GrowWithScreen(popup.window);
     self.titleText = &popup.title;
     CloseButton(popup.window, [&self] { self.OnClose(); });
 

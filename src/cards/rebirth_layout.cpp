@@ -81,8 +81,7 @@ void BuildUpgradeRow(Node& node, const RebirthData& data) {
                                    .currency = "ui/lotus",
                                    .onBuy = [&self] { self.OnUpgrade(); },
                                    .onInfo = [&self] { self.CallInfo(); }});
-    if (IsDoublingRow(data))
-        self.baseGauge = &Bar(node.Find("Effect")->AddChild("Tens").Bottom(-4, 8, 10, 10));
+    if (IsDoublingRow(data)) self.baseGauge = &Bar(node.Find("Info")->AddChild("Tens").Bottom(-3, 11, 6, 6));
 }
 
 RebirthState& BuildTab(Node& page) {

@@ -90,10 +90,16 @@ void BuildPanel(Node& page) {
 
     // The tabs are hidden during a run, so their place is free.
     Node& room = page.AddChild("Room").Fill({.top = kListHeaderHeight, .bottom = -kTabsHeight});
-    Node& banner = room.AddChild("Banner").At({0, -156}).Sized({618, 260});
+    // The parts move apart on a tall screen.
+    const auto part = [&room](const char* name, float share, float y, Vec2 size) -> Node& {
+        Node& node = room.AddChild(name).At({0, y}).Sized(size);
+        node.anchorMin.y = node.anchorMax.y = share;
+        return node;
+    };
+    Node& banner = part("Banner", 0.2f, 20, {618, 260});
     Picture(banner, "challenge/banner");
 
-    Node& prize = room.AddChild("Prize").At({0, 68}).Sized({618, 164});
+    Node& prize = part("Prize", 0.5f, 68, {618, 164});
     Card(prize, theme::kRow);
     Node& pile = prize.AddChild("Pile").At({-170, 0}).Sized({144, 144});
     Node& reward = prize.AddChild("Reward").At({110, 0}).Sized({330, 116});
@@ -102,7 +108,7 @@ void BuildPanel(Node& page) {
     Picture(pile.AddChild("Jade").Fill(6), "pile/jade_3");
     self.reward = BuildHurdleReward(reward);
 
-    Node& retire = room.AddChild("Retire").At({0, 218}).Sized({270, 76});
+    Node& retire = part("Retire", 0.8f, 42, {270, 76});
     TextButton(retire, Tr("Hurdle_Ingame_Retire"), Tone::plain, HurdleIngame::Retire);
     self.parts = {&banner, &prize, &retire};
 }

@@ -23,9 +23,12 @@ void BuildGameQuit(Node& host) {
 }
 
 void BuildConfirm(Node& host) {
-    auto popup = Popup(host, "ConfirmPopup", {.title = "Title_Noti", .height = 400, .closeButton = false});
+    auto popup = Popup(host, "ConfirmPopup", {.title = "Title_Noti", .height = 500, .closeButton = false});
     auto& self = popup.Add<ConfirmPopup>();
-    self.context = &Paragraph(popup.body.AddChild("Context").Fill({.bottom = kFooterHeight + theme::kGap}));
+    Node& velka = popup.body.AddChild("Velka").Pin(anchor::top, {}, {128, 128});
+    Picture(velka, "face/G001");
+    velka.Add<Bob>(4.0f, 1.3f);
+    self.context = &Paragraph(popup.body.AddChild("Context").Fill({0, 124, 0, kFooterHeight + theme::kGap}));
     TextButton(FooterSlot(popup.body, "Confirm"), Tr("Btn_Confirm"), Tone::buy, [&self] { self.OnTouch(); });
 }
 

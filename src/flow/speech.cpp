@@ -30,6 +30,7 @@ constexpr Vec2 kPadding{28, 16};
 constexpr float kTailHeight = 13;
 // The tail keeps this far from the balloon's corners, and the balloon from the field's edge.
 constexpr float kInset = 24;
+constexpr float kSideButtonsX = kFieldSize.x - 84;
 constexpr float kGuestHeight = 84;
 constexpr float kFarthestGuestX = kFieldSize.x / 2 + 1.45f * kUnitsPerWorld;
 
@@ -108,7 +109,8 @@ void SpeechBubbles::SetSpeechText(std::string_view dataName, bool isGuest) {
 
 void SpeechBubbles::ShowAt(Vec2 tip) {
     const Vec2 size = speechText->PreferredSize(kLongestLine) + kPadding;
-    const float left = std::max(tip.x - size.x / 2, std::min(kInset, tip.x - kInset));
+    const float clearLeft = std::min(tip.x - size.x / 2, kSideButtonsX - size.x);
+    const float left = std::max(clearLeft, std::min(kInset, tip.x - kInset));
     balloon->size = size;
     balloon->position = {left + size.x / 2 - tip.x, -kTailHeight - size.y / 2};
     speechObj->position = tip;

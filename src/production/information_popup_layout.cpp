@@ -62,9 +62,9 @@ void BuildInformationPopup(Node& host) {
     BuildMilestone(self, popup.body.AddChild("Milestone").Top(152, 62));
     BuildFigures(self, popup.body.AddChild("Figures").Top(226, kLineHeight));
     BuildUpgradeStrip(self, popup.body.AddChild("Upgrades").Bottom(kFooterHeight + 16, 170));
-    TextButton(FooterSlot(popup.body, "Detail", 0, 2), Tr("Info_Detail"), Tone::buy,
+    TextButton(FooterSlot(popup.body, "Detail", 1, 2), Tr("Info_Detail"), Tone::buy,
                [&self] { self.OnDetail(); });
-    TextButton(FooterSlot(popup.body, "Done", 1, 2), Tr("Btn_Close"), Tone::plain,
+    TextButton(FooterSlot(popup.body, "Done", 0, 2), Tr("Btn_Close"), Tone::plain,
                [] { SubPageHandler::instance->ClosePopup(); });
 }
 

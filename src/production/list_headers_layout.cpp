@@ -107,8 +107,6 @@ void BuildListHeaders(GameManager& hub) {
     MainScreen& screen = hub.screen;
     DataManager& data = *DataManager::instance;
 
-    // The amounts that rise from the stand pass behind the buttons.
-    screen.buildHeader->sortOrder = 1;
     hub.buildState = &BuildSkillBar(*screen.buildHeader, 0);
     BuildCutIns(screen, *hub.buildState);
     screen.unlockables.buildMultiBtn =

@@ -14,6 +14,7 @@ ObjectListPopup& BuildObjectList(Node& host) {
     popup.window.anchorMin.x = 0;
     popup.window.anchorMax.x = 1;
     popup.window.size.x = -2 * kSideMargin;
+    widgets::GrowWithScreen(popup.window);
 
     auto& self = popup.Add<ObjectListPopup>();
     self.window = &popup.window;

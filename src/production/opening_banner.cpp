@@ -85,7 +85,7 @@ OpeningBanner& BuildOpeningBanner(Node& row, const BannerContent& content) {
     widgets::Text(self.textPos->AddChild("Title").At({24, -26}).Sized({360, 44}), content.title,
                   {.size = 32, .color = theme::kLantern, .outline = true});
     widgets::Text(self.textPos->AddChild("Subtitle").At({24, 26}).Sized({360, 58}), content.subtitle,
-                  {.size = 25, .outline = true, .wrap = true});
+                  {.size = 22, .outline = true, .wrap = true});
     return self;
 }
 

@@ -22,7 +22,7 @@ constexpr double kMouseMultiple = 2.5;
 // The stand has no milestones to aim for.
 constexpr int kNextModeLevels = 25;
 // Points of the tap area: automatic taps come too fast for their numbers to be read in one place.
-constexpr Vec2 kAutoSpots[] = {{0.5, 0.65}, {0.22, 0.9}, {0.8, 0.7}, {0.55, 1}, {0.2, 0.6}, {0.78, 0.95}};
+constexpr Vec2 kAutoSpots[] = {{0.5, 0.62}, {0.2, 1}, {0.8, 0.76}, {0.5, 0.9}, {0.2, 0.8}, {0.8, 1.04}};
 
 bool IsDoubleBoosterOn() {
     return DataManager::instance->doubleBoosterEffectTime >= 1;
@@ -70,7 +70,7 @@ void Product2::ProductAutoAnim() {
 
     const Rect area = touchArea->ScreenRect();
     _autoTaps = (_autoTaps + 1) % static_cast<int>(std::size(kAutoSpots));
-    ShowNumber(area.Min() + area.Size() * kAutoSpots[_autoTaps]);
+    ShowNumber(area.Min() + area.Size() * kAutoSpots[_autoTaps], true);
     AutoPlayAnim();
     if (IsDoubleBoosterOn()) Invoke(kRepeatSeconds, [this] { AutoPlayAnim(); });
 }
@@ -98,13 +98,13 @@ void Product2::DoubleTouch(Vec2 pixel) {
 }
 
 void Product2::ShowGain(Vec2 pixel) {
-    ShowNumber(pixel);
+    ShowNumber(pixel, false);
     if (!DataManager::instance->isOffProductEffect) Burst(pixel);
     SoundManager::instance->Play(Audio::product, "Product");
 }
 
-void Product2::ShowNumber(Vec2 pixel) {
-    numbers.Spawn().Rise(pixel, DataManager::instance->buildInc[dataName], IsDoubleBoosterOn());
+void Product2::ShowNumber(Vec2 pixel, bool isAutomatic) {
+    numbers.Spawn().Rise(pixel, DataManager::instance->buildInc[dataName], IsDoubleBoosterOn(), isAutomatic);
 }
 
 void Product2::Burst(Vec2 pixel) {

@@ -50,7 +50,7 @@ private:
     void SpawnGold(Vec2 pixel, double multiple);
     void DoubleTouch(Vec2 pixel);
     void ShowGain(Vec2 pixel);
-    void ShowNumber(Vec2 pixel);
+    void ShowNumber(Vec2 pixel, bool isAutomatic);
     void Burst(Vec2 pixel);
     void AutoPlayAnim();
 

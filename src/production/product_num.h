@@ -11,7 +11,8 @@ class ProductNum : public Component {
 public:
     ProductNum(Pool<ProductNum>& pool, Label& text) : _pool(pool), _text(text) {}
 
-    void Rise(Vec2 pixel, const BigAmount& amount, bool isBoosted);
+    // Automatic taps come in crowds, so theirs are smaller and keep within the stand.
+    void Rise(Vec2 pixel, const BigAmount& amount, bool isBoosted, bool isAutomatic);
 
 private:
     Pool<ProductNum>& _pool;

@@ -104,16 +104,18 @@ Node& Column(Node& details, const char* name, float from, float to) {
 }
 
 void BuildFacilityScene(Build& self, const BuildData& data) {
-    widgets::Panel(*self.thmQuestion, theme::kPage, kPictureCorner);
+    widgets::Panel(*self.thmQuestion, Color::Hex(0x7a72ad), kPictureCorner).bottomColor =
+        Color::Hex(0x57508a);
     self.thm->clips = true;
     widgets::Picture(*self.thm, "facility/" + data.name + "_bg", Image::Fit::stretch);
     for (int number = 1; number <= kPieceCount; ++number) {
         const Sprite picture = fmt::format("facility/{}_{}", data.name, number);
         self.pieces.push_back(&self.thm->AddChild("Piece").Hidden().Fill());
         widgets::Picture(*self.pieces.back(), picture);
-        widgets::Picture(self.thmQuestion->AddChild("Shadow").Fill(), picture).color = {0.07f, 0.06f, 0.14f};
+        widgets::Picture(self.thmQuestion->AddChild("Shadow").Fill(), picture).color = {0.13f, 0.12f, 0.26f};
     }
-    widgets::Text(self.thmQuestion->AddChild("Question").Fill(), "?", {.size = 46, .color = theme::kMuted});
+    widgets::Text(self.thmQuestion->AddChild("Question").Fill(), "?",
+                  {.size = 46, .color = theme::kCream, .outline = true});
 
     if (const GuardianData* worker = GuardianData::GetEntity(data.Index + 1)) {
         Node& figure = self.thm->AddChild("Ground").Bottom(0, 0).AddChild("Worker").Sized({50, 50});

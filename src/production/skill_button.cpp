@@ -91,11 +91,14 @@ void SkillButton::ShowTime(Image& dial, int secondsLeft, int fullSeconds) {
 SkillButton& BuildSkillButton(Node& node, int index) {
     auto& self = node.Add<SkillButton>(index);
     widgets::Panel(node, theme::kBar.WithAlpha(0.45f), Shape::kRound);
+    const Sprite icon = fmt::format("ui/skill_{}", index + 1);
+    // Shows faintly what is to come, until the face covers it.
+    widgets::Picture(node.AddChild("Promise").Fill(14), icon).color = theme::kMuted.WithAlpha(0.28f);
 
     Node& face = node.AddChild("Face").Fill();
     self.selfI = &face;
     widgets::Card(face, theme::kRow, Shape::kRound);
-    widgets::Picture(face.AddChild("Icon").Fill(10), fmt::format("ui/skill_{}", index + 1));
+    widgets::Picture(face.AddChild("Icon").Fill(10), icon);
     self.coolTimeCover = &widgets::Picture(face.AddChild("Cover").Fill(2), "ui/skill_cover");
     self.coolTimeCover->color = theme::kBar.WithAlpha(0.7f);
     self.ingLine = &widgets::Picture(face.AddChild("Ring").Fill(), "ui/skill_ring");

@@ -17,6 +17,7 @@ using widgets::Align;
 constexpr float kPad = 12;
 constexpr float kButtonColumn = widgets::kRowButtonSize.x + 2 * kPad;
 constexpr float kCompactScale = 0.72f;
+constexpr float kCompactReadoutWidth = 146;
 
 void BuildSteam(Node& griddle) {
     griddle.AddChild("Steam").At({0, -6}).Sized({250, 10}).Add<ParticleSystem>(
@@ -61,18 +62,18 @@ Node& BuildKitchen(Product2& self) {
 void BuildReadouts(Product2& self) {
     const bool isSimple = self.list.isSimple;
     Node& node = self.node();
-    const Color plate = theme::kBar.WithAlpha(0.82f);
+    const Color plate = theme::kWell;
     widgets::Text(node.AddChild("Name").Box(18, 9, 300, 36), Tr(self.dataName + "_Name"),
                   {.size = isSimple ? 23.0f : 27.0f, .color = theme::kInk, .align = Align::start});
 
-    Node& level = node.AddChild("Level").Box(14, 47, 104, 30);
+    Node& level = node.AddChild("Level").Box(14, 47, isSimple ? kCompactReadoutWidth : 104, 30);
     widgets::Panel(level, plate, Shape::kRound);
     self.lvText =
         &widgets::Text(level.AddChild("Text").Fill({8, 0, 8, 0}), {}, {.size = 19, .outline = true});
 
     Node& yield = node.AddChild("Yield");
     if (isSimple) {
-        yield.Box(14, 82, 146, 30);
+        yield.Box(14, 82, kCompactReadoutWidth, 30);
     } else {
         yield.Pin(anchor::topRight, {-kPad, 64}, {widgets::kRowButtonSize.x, 32});
     }

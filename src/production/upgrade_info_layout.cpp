@@ -17,8 +17,9 @@ UpgradeInfo& BuildUpgradeCell(Node& node) {
     auto& self = node.Add<UpgradeInfo>();
     self.icon = widgets::GradedIcon::On(node);
     self.coverImage = &AddCover(node);
-    self.lvAmount = &widgets::Text(node.AddChild("Level").Bottom(4, 26, 2, 2), {},
-                                   {.size = theme::kSmallSize, .outline = true});
+    Node& level = node.AddChild("Level").Bottom(8, 26, 2, 2);
+    self.lvAmount = &widgets::Text(level, {}, {.size = theme::kSmallSize, .outline = true});
+    widgets::Picture(level.AddChild("Lock").At({0, -44}).Sized({44, 44}), "ui/lock").color.a = 0.45f;
     widgets::Tappable(node, [&self] { self.OnTouch(); });
     return self;
 }

@@ -38,7 +38,7 @@ void BuildGrade(Node& page) {
                                     {.size = theme::kNameSize, .color = theme::kInk, .align = Align::start});
     self.gaugeBar = &widgets::Bar(node.AddChild("Gauge").Top(50, 28, 100, 268));
 
-    widgets::IconButton(node.AddChild("Collection").Pin(anchor::right, {-192, 0}, {64, 64}), "ui/list",
+    widgets::IconButton(node.AddChild("Collection").Pin(anchor::right, {-192, 0}, {64, 64}), "ui/collection",
                         [&self] { self.OnUpgradePopup(); });
     Node& enhance = node.AddChild("Enhance").Pin(anchor::right, {-12, 0}, {widgets::kRowButtonSize.x, 70});
     Node& face = *widgets::BlankButton(enhance, widgets::Tone::plain, [&self] { self.OnBeefUp(); }).face;

@@ -70,6 +70,7 @@ AchieveList& BuildAchieveRow(Node& list, Achieve counter) {
 
 void BuildAchievePage(Node& host) {
     auto page = widgets::Page(host, "Achieve", "AchP_Title");
+    widgets::GrowWithScreen(page.window);
     auto& self = page.Add<AchievePopup>();
     BuildLevelCard(page.body.AddChild("LevelCard").Top(4, kHeaderHeight), self);
     self.scroll = &page.body.AddChild("List")

@@ -137,6 +137,7 @@ DialogReplayList& BuildAlbumEntry(Node& cell) {
 
 DialogReplayPopup& BuildAlbum(Node& host) {
     auto page = Page(host, "DialogReplay", "DR_Title");
+    GrowWithScreen(page.window);
     auto& self = page.Add<DialogReplayPopup>();
 
     Node& head = page.body.AddChild("Head").Top(4, kAlbumHeadHeight - 12);

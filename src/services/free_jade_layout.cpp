@@ -88,6 +88,7 @@ void BuildHints(Node& rows, std::string_view key, const HintIcons& icons) {
 CashPopup& BuildCashPopup(Node& host) {
     constexpr float kTileTop = 62;
     auto page = Page(host, "Cash", "Cash_Title");
+    GrowWithScreen(page.window);
     auto& self = page.Add<CashPopup>();
     Node& goods = page.body.AddChild("Goods").Fill();
     self.goods = &goods;
@@ -104,7 +105,7 @@ NoCashPopup& BuildNoCashPopup(Node& layer, CashPopup& offer) {
     constexpr float kWidth = 568;
     Node& node = layer.AddChild("NoCash").Hidden().Fill();
     auto& self = node.Add<NoCashPopup>();
-    Dim(node).Get<Shape>()->color.a = 0.93f;
+    Dim(node).Get<Shape>()->color.a = 0.98f;
 
     Node& title = node.AddChild("Heading").At({0, -200}).Sized({kWidth, 380});
     self.titleT = &title;

@@ -41,10 +41,14 @@ GrowList::Track BuildTrack(Node& node, int index, OnClick onClick) {
 
 void BuildBanner(GrowPackage& self, Node& node) {
     self.banner = &Picture(node);
-    self.contextText = &Text(node.AddChild("Context").Box(20, 14, 300, 84), {},
+    self.contextText = &Text(node.AddChild("Context").Box(20, 10, 300, 84), {},
                              {.size = 23, .align = Align::start, .outline = true, .wrap = true});
-    Text(node.AddChild("Context2").Box(20, 98, 290, 54), Tr("Grow_Context2"),
-         {.size = theme::kSmallSize, .color = theme::kPaper, .align = Align::start, .wrap = true});
+    Text(node.AddChild("Context2").Box(20, 92, 290, 56), Tr("Grow_Context2"),
+         {.size = theme::kSmallSize,
+          .color = theme::kPaper,
+          .align = Align::start,
+          .outline = true,
+          .wrap = true});
 }
 
 void BuildColumnNames(Node& line) {
@@ -141,6 +145,7 @@ GrowList& BuildGrowList(Node& content, int slot) {
 
 void BuildGrowPackage(Node& host) {
     auto page = Popup(host, "GrowPackage", {.width = 616, .height = 1040, .dark = true, .popsIn = false});
+    GrowWithScreen(page.window);
     auto& self = page.Add<GrowPackage>();
     self.window = &page.window;
     self.titleText = &page.title;

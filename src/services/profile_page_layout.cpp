@@ -37,6 +37,18 @@ void BuildWindow(Node& window, ProfilePage& self) {
     Panel(window.AddChild("Edge").Fill(), theme::kInk).SetOutline(4, theme::kInk).hollow = true;
 }
 
+// Clouds over the ground, where a wide or a tall screen leaves room beside the card.
+void BuildClouds(Node& card) {
+    constexpr Vec2 kSpots[] = {{-375, -430}, {-385, -120}, {-372, 230}, {-380, 480},
+                               {380, -470},  {374, -230},  {386, 90},   {376, 380},
+                               {-230, -560}, {240, -570},  {-60, -650}, {-250, -700},
+                               {190, -690},  {-200, 630},  {60, 700},   {250, 620}};
+    for (const Vec2 spot : kSpots) {
+        Node& cloud = card.AddChild("Cloud").At(spot).Sized({130, 80});
+        Picture(cloud, "scroll/cloud").color.a = 0.3f;
+    }
+}
+
 void BuildColorButton(Node& window, ProfilePage& self) {
     Node& button = window.AddChild("Color").Pin(anchor::topRight, {-14, 14}, {58, 58});
     Card(button, theme::kCream, Shape::kRound);
@@ -193,6 +205,7 @@ void BuildProfile(GameManager& hub) {
     BuildWindow(window, self);
     // The meter keeps its distance from the top of its parent, so this begins above the window.
     self.like = &window.AddChild("Like").Top(-66, 0);
+    BuildClouds(card);
     BuildColorButton(window, self);
     BuildBubble(window, self);
 

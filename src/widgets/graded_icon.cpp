@@ -19,15 +19,18 @@ GradedIcon GradedIcon::On(Node& node) {
     Node& subject = node.AddChild("Subject").Fill();
     subject.anchorMin = {kSubjectMargin, kSubjectMargin};
     subject.anchorMax = {1 - kSubjectMargin, 1 - kSubjectMargin};
-    const GradedIcon icon{&Picture(background), &Picture(subject), &Picture(node.AddChild("Grade").Fill())};
+    const GradedIcon icon{&Picture(background), &Picture(subject), &Picture(node.AddChild("Grade").Fill()),
+                          &Picture(node.AddChild("Rank").Fill())};
     icon.ShowNone();
     return icon;
 }
 
-void GradedIcon::Show(std::string_view background, std::string_view subject, std::string_view grade) const {
+void GradedIcon::Show(std::string_view background, std::string_view subject, std::string_view grade,
+                      int rank) const {
     bgImage->sprite = IconSprite(background);
     iconImage->sprite = IconSprite(subject);
     iconGrade->sprite = IconSprite(grade);
+    rankStars->sprite = rank > 0 ? IconSprite("Rank_" + std::to_string(rank)) : Sprite();
 }
 
 }  // namespace tavern::widgets

@@ -50,6 +50,14 @@ PopupFrame Page(Node& host, std::string name, std::string_view title, OnClick on
                  {.title = title, .width = 616, .height = 980, .dark = true, .onClose = std::move(onClose)});
 }
 
+void GrowWithScreen(Node& window) {
+    constexpr float kShare = 0.7f;
+    constexpr float kShortestCanvas = 1136;
+    window.anchorMin.y = (1 - kShare) / 2;
+    window.anchorMax.y = (1 + kShare) / 2;
+    window.size.y -= kShare * kShortestCanvas;
+}
+
 Node& CloseButton(Node& window, OnClick onClose) {
     Node& close = window.AddChild("Close").Pin(anchor::topRight, {-6, 10}, {52, 52});
     close.sortOrder = 1;

@@ -45,6 +45,9 @@ PopupFrame Popup(Node& host, std::string name, PopupLook look);
 // A popup that takes nearly the whole screen, for lists.
 PopupFrame Page(Node& host, std::string name, std::string_view title, OnClick onClose = {});
 
+// Lets a window that holds a list take most of the extra height of a tall screen.
+void GrowWithScreen(Node& window);
+
 // A cross, named "Close", on the top right corner of `window`.
 Node& CloseButton(Node& window, OnClick onClose);
 

@@ -15,6 +15,14 @@ void AddBorder(Node& border) {
     }
 }
 
+// As wide as the widest screen; a narrower one shows its middle.
+void AddPainting(Node& paper) {
+    paper.clips = true;
+    Panel(paper, theme::kPaper, 0);
+    Picture(paper.AddChild("Heavens").Pin(anchor::top, {}, {852, 240}), "scroll/heavens");
+    Picture(paper.AddChild("Hills").Pin(anchor::bottom, {}, {852, 320}), "scroll/hills");
+}
+
 }  // namespace
 
 Node& SceneScroll(Node& layer, const char* emblem) {
@@ -22,11 +30,10 @@ Node& SceneScroll(Node& layer, const char* emblem) {
     constexpr float kBorder = 110;
     Node& scroll = layer.AddChild("SceneScroll").Fill();
     Panel(scroll, theme::kPage, 0);
-    Card(scroll.AddChild("Paper").Fill({-10, kBorder, -10, kBorder}), theme::kPaper, 0);
+    AddPainting(scroll.AddChild("Paper").Fill({0, kBorder, 0, kBorder}));
     AddBorder(scroll.AddChild("Border").Top(0, kBorder));
     AddBorder(scroll.AddChild("Border").Bottom(0, kBorder));
-    Panel(scroll.AddChild("Seal").Sized({280, 280}), theme::kLantern, Shape::kRound)
-        .SetOutline(8, theme::kRose);
+    Picture(scroll.AddChild("Seal").Sized({330, 330}), "scroll/seal");
     Picture(scroll.AddChild("Emblem").Sized({200, 200}), emblem);
     for (const float side : {0.0f, 1.0f}) {
         Node& rod = scroll.AddChild("Rod").Fill({0, -10, -kRodWidth, -10});

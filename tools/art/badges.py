@@ -3,7 +3,7 @@ from cast.roster import GUESTS, STAFF, VELKA
 from deck.kit import *
 from deck.kitchenware import brass_kettle, straw_basket
 from deck.outfits import drum
-from icons import arrow, bolt, features, finger, house, measures
+from icons import arrow, bolt, card, features, finger, house, measures
 
 GAIN = "#6fe0a0"
 METALS = ("#b98654", "#d9834f", SILVER, GOLD, "#9ff3ee")
@@ -65,6 +65,32 @@ def medal(tier):
                 hoop(20, shade(metal, 0.3), 1.6),
                        [group(at(0, -11 * (tier > 1), star(15 if tier == 1 else 9 - tier / 2, CREAM, 1.5)),
                               rotate=360 * i / tier) for i in range(tier)]])]
+
+
+def rank_stars(count):
+    """Tells apart the steps of a ladder that share a frame."""
+    return [at(40 - 22 * i, -40, star(15, LANTERN, 3)) for i in reversed(range(count))]
+
+
+def feature_upgrades():
+    wheel = [circle(0, 0, 14, WOOD), around(3, line("M0 -12 V12", INK, 2)), circle(0, 0, 4, GOLD, 2)]
+    crown = [path("M-22 10 L-26 -14 L-11 -3 L0 -20 L11 -3 L26 -14 L22 10Z", GOLD), circle(0, 2, 3.5, ROSE, 1.5)]
+    return {
+        "tally": [at(0, 0, [rect(-42, -14, 84, 28, "#d9a066", 9, 3.5), circle(-33, 0, 3.5, INK, 0),
+                            line("M-19 -7 v14 m9 -14 v14 m9 -14 v14 m9 -14 v14 M-24 5 L13 -5 M23 -7 v14 m9 -14 v14",
+                                 INK, 2.6)], 1, -28), at(22, 28, hotteok(), 0.42)],
+        "town_talk": [at(0, 32, flame(), 0.92), mirrored(at(27, 42, flame(SCARLET), 0.5, 12))],
+        "kingdom_talk": [at(0, 44, flame(ROSE, AMBER), 1.1), mirrored(at(30, 44, flame(), 0.42, 14)),
+                         at(0, 29, crown, 0.95)],
+        "cart": [cord("M28 10 L44 -4", WOOD, 4, 2.5), at(-20, 8, sack(), 0.62), at(12, 8, jar(), 0.72),
+                 rect(-40, 2, 72, 22, "#c98a4f", 4), line("M-38 13 H30", WOOD, 2), at(-4, 29, wheel)],
+        "shopping_list": [rect(-30, -40, 60, 80, PAPER, 6, 3.5),
+                          [[line(f"M-21 {y} l5 6 l9 -12", JADE, 4.5), line(f"M1 {y} h20", WOOD, 4)]
+                           for y in (-22, 0, 22)]],
+        "treasure_cards": [at(-14, -1, card(WOOD), 1, -15), at(11, 3, card(AMBER, at(0, 13, teapot(), 0.48)), 1.1, 10)],
+        "helper_cards": [at(-14, -1, card(VIOLET), 1, -15),
+                         at(11, 3, card(BLUE, at(0, 4, GUESTS["rabbit"].head("happy"), 0.42)), 1.1, 10)],
+    }
 
 
 def rebirth_upgrades():
@@ -205,9 +231,7 @@ def jade_piles():
 
 
 def hotteok_piles():
-    return [[ellipse(0, 40, 68, 24, CELADON), [big(x, y, hotteok(), 1.05) for x, y in ((0, 22), (4, 2), (-2, -18))],
-             at(0, -54, steam())],
-            big(0, 6, straw_basket(), 1.2),
+    return [big(0, 6, straw_basket(), 1.2),
             [big(0, 82, table(130), 1.3), at(0, 48, heap(hotteok_piece, 4), 0.8), at(0, -62, steam(), 0.8)],
             [glow(0, 0, 95), at(0, 82, heap(hotteok_piece, 6), (0.6, 0.74)), cord("M0 -58 V-88", WOOD, 3, 2),
              path("M2 -89 L34 -78 L2 -66Z", RED)]]
@@ -218,7 +242,10 @@ def draw():
         save_centred(f"icon/BG_{number}", 128, 128, background(number))
     for tier in range(1, len(METALS) + 1):
         save_centred(f"icon/Grade_{tier}", 128, 128, grade_frame(tier))
-        save_centred(f"icon/medal_{tier}", 96, 96, medal(tier))
+    for rank in range(1, 4):
+        save_centred(f"icon/Rank_{rank}", 128, 128, rank_stars(rank))
+    for name, picture in feature_upgrades().items():
+        save_centred(f"icon/{name}", 96, 96, picture)
     # Stands in for all three layers at once, so it is a plain shade that only deepens when stacked.
     save_centred("icon/None", 128, 128, rect(-61, -61, 122, 122, BARS, 20, 0, 0.3))
     for letter, colours, pictures in (("R", ("#f09ac0", "#c9a0f0"), rebirth_upgrades()),
@@ -228,7 +255,7 @@ def draw():
             save_centred(f"icon/{letter}{index:03}", 128, 128, tile(colours[index // 2 % len(colours)], picture))
     for number, picture in enumerate(achievements(), 1):
         save_centred(f"icon/Ach_{number:02}", 96, 96, picture)
-    for name, piles in (("jade", jade_piles()), ("hotteok", hotteok_piles())):
-        for size, pile in enumerate(piles, 1):
+    for name, smallest, piles in (("jade", 1, jade_piles()), ("hotteok", 2, hotteok_piles())):
+        for size, pile in enumerate(piles, smallest):
             save_centred(f"pile/{name}_{size}", 192, 192,
                          [pile, sparkles(*((-66, -40, 11), (68, -52, 9), (80, -8, 8), (-48, -78, 9))[:size])])

@@ -59,8 +59,8 @@ def card(colour, face=""):
 def money():
     ticket = [path("M-40 -24 H40 V-8 A8 8 0 0 0 40 8 V24 H-40 V8 A8 8 0 0 0 -40 -8Z", "#b184f0", 4),
               line("M20 -17 v5 m0 7 v9 m0 8 v5", CREAM, 3), at(-8, 1, star(16, ink=2.5))]
-    return {"hotteok": hotteok(), "jade": at(0, 0, jade(), 1.08), "lotus": at(0, 29, lotus(), 1),
-            "ticket": at(0, 0, ticket, 1, -14)}
+    return {"hotteok": [at(0, 8, hotteok()), mirrored(at(13, -22, steam(), 0.55))],
+            "jade": at(0, 0, jade(), 1.08), "lotus": at(0, 29, lotus(), 1), "ticket": at(0, 0, ticket, 1, -14)}
 
 
 def tabs():
@@ -79,17 +79,19 @@ def marks():
         "info": badge(BLUE, circle(0, -20, 6.5, CREAM, 0), line("M0 -2 V21", CREAM, 11)),
         "question": [mark("M-18 -18 C-18 -42 22 -40 19 -16 C17 -4 0 -6 0 10", width=11), circle(0, 34, 8, CREAM, 3.5)],
         "arrow": arrow(CREAM), "arrow_up": at(0, 0, arrow(CREAM), 1, -90),
-        "plus": mark("M-29 0 H29 M0 -29 V29"), "minus": mark("M-29 0 H29"),
+        "plus": mark("M-29 0 H29 M0 -29 V29"),
         "star": [at(0, 4, star(45, ink=4)), shine("M-22 -4 L-9 -6 L-2 -20")],
         "finger": finger(),
         "pointer": path("M-10 -40 L40 8 H18 L29 33 L14 40 L4 15 L-10 30Z", CREAM, 4),
         "red_dot": [circle(0, 0, 38, RED, 9), circle(-12, -13, 9, WHITE, 0, 0.8)],
-        "spinner": [group(circle(0, -33, 4 + i * 0.7, CREAM, 0, 0.25 + i * 0.1), rotate=45 * i) for i in range(8)],
         "warning": [path("M-7 -35 Q0 -45 7 -35 L41 26 Q45 37 33 37 H-33 Q-45 37 -41 26Z", AMBER, 4),
                     line("M0 -16 V8", INK, 9), circle(0, 24, 5.5, INK, 0)],
         "menu": mark("M-28 -25 H28 M-28 0 H28 M-28 25 H28", width=9),
         "list": [[rect(-39, y, 78, 32, CREAM, 7), rect(-32, y + 7, 22, 18, AMBER, 4, 0),
                   line(f"M-1 {y + 11} h30 m-30 10 h18", ROW, 4)] for y in (-36, 4)],
+        "collection": [at(x, y, [rect(-18, -18, 36, 36, colour, 8), face]) for x, y, colour, face in (
+            (-21, -21, ROSE, star(12, ink=2)), (21, -21, AMBER, at(0, 0, flower(CREAM), 0.9)),
+            (-21, 21, JADE, sparkle(12)), (21, 21, SKY, at(0, 0, heart(ink=6), 0.32)))],
         "compact": [[rect(-39, y, 78, 16, CREAM, 5), circle(-28, y + 8, 4, AMBER, 0),
                      line(f"M-16 {y + 8} h44", ROW, 3)] for y in (-40, -19, 2, 23)],
         "refresh": [mark("M27 16 A30 30 0 1 1 20 -22", width=10), polygon([(38, -36), (38, -2), (4, -8)], CREAM, 3.5)],
@@ -107,7 +109,7 @@ def features():
         "album": [rect(-29, -35, 64, 76, CREAM, 5, 4), rect(-35, -41, 64, 76, BLUE, 5, 4),
                   line("M-22 -39 V33 M-33 -26 h11 m-11 15 h11 m-11 15 h11 m-11 15 h11", CREAM, 2.5),
                   rect(6, -32, 15, 36, PAPER, 2, 2.5), at(-3, 18, flower())],
-        "axe": at(8, 3, axe(), 0.98, 28), "axe_silver": at(8, 3, axe(PALE), 0.98, 28),
+        "axe": at(8, 3, axe(), 0.98, 28),
         "booster": [rect(-8, -43, 16, 12, WOOD, 3), blob(((0, -17, 18), (0, 16, 28)), FLAME, 4),
                     mark("M-13 -6 H13", JADE, 3), at(0, 19, bolt(), 0.46), shine("M-19 14 q1 -8 6 -11")],
         "challenge": fox_mask(),
@@ -147,7 +149,6 @@ def options():
                   mark("M16 -12 Q24 0 16 12 M28 -25 Q46 0 28 25", SKY, 4)],
         "music": [mark("M-12 24 V-26 L30 -35 V16", width=6), ellipse(-23, 26, 15, 12, PINK, 4),
                   ellipse(19, 18, 15, 12, PINK, 4)],
-        "bell": at(0, 1, bell(), 1.08),
         "moon": [crescent(ink=4), at(26, -20, sparkle(14, CREAM, 2))],
         "globe": badge(SKY, ellipse(0, 0, 18, 40, "none"), line("M-37 -14 H37 M-37 14 H37", INK, 3)),
         "mail": [rect(-41, -29, 82, 58, CREAM, 7, 4), line("M-37 -24 L0 8 L37 -24", INK, 3.5), circle(0, 7, 9, RED)],

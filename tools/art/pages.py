@@ -128,7 +128,7 @@ def reeds():
 def pond_back():
     fireflies = [[glow(x, y, 16 * k), circle(x, y, 2.5, CREAM, 0)] for x, y, k in scatter(4, 26, 40, 330, 812, 900)]
     return [sky(("#2f2f6b", "#5a55a5", "#c98ac0", "#ffcfae"), 0, 0, 852, 470), stars(60, 0, 0, 852, 260),
-            at(610, 190, moon(40)),
+            at(640, 272, moon(36)),
             mountains(("#8f7fc9", "#6a6cb0", "#4a6698", "#2f6470"), 0, 852, 470, 230, 4), at(250, 330, mist("#d5b5e0")),
             rect(0, 464, 852, 672, linear(0, 464, 0, 1136, (0, "#4f9a80"), (0.55, "#35786f"), (1, "#22384f")), ink=0),
             [at(x, y, grass("#6fbf8f"), 1.6 * k) for x, y, k in scatter(2, 70, 0, 490, 852, 1000)],
@@ -239,9 +239,9 @@ def rebirth():
     halo = [glow(0, 0, 318, "#ffd0e6", 0.7), rays(316, radial(0, 0, 316, (0, CREAM, 0.9), (1, LANTERN, 0)), 18),
             hoop(236, LANTERN, 4), hoop(272, CREAM, 2, 0.7),
             around(24, at(0, -238, leaf(LANTERN, 0), 1.05)), around(12, at(0, -294, sparkle(13)), 7.5)]
-    return {"pad": (640, 200, great_pad()), "heart": (160, 160, seed_head()), "halo": (640, 640, halo),
+    return {"pad": (640, 200, great_pad()), "halo": (640, 640, halo),
             **{f"petal_{layer}": (200, 320, at(0, 150, petal(tip))) for layer, tip in PETALS.items()},
-            **{f"lotus_{step}": (640, 420, at(0, 150, great_lotus(step / 3))) for step in range(4)}}
+            **{f"lotus_{step}": (640, 420, at(0, 150, great_lotus(step / 3))) for step in (1, 3)}}
 
 
 def rebirth_header():

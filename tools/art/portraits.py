@@ -1,11 +1,12 @@
 """List portraits, bare faces and the story's busts."""
+import csv
 from dataclasses import replace
 
 from cast.face import cheeks, eyes, mouth
 from cast.rig import Pose, figure
 from cast.roster import GUESTS, SPIRIT, STAFF, VELKA, ZEZE
 from cast.shapes import ball, blossom, enlarged, form, gleam, leaf, sparkle, star
-from svg import CREAM, PAGE, ROW, WHITE, circle, group, light, line, path, rect, save
+from svg import ART, CREAM, PAGE, ROW, WHITE, circle, group, light, line, path, rect, save
 
 TILE = 128
 BUST = 400
@@ -16,8 +17,6 @@ BUST_POSES = {
     "sad": Pose("sad", front=30, rear=30, tilt=5, squash=0.02),
     "angry": Pose("angry", front=112, lean=2, tilt=2, emote=True),
     "surprised": Pose("surprised", front=88, rear=48, tilt=-3, emote=True),
-}
-LEADING_POSES = BUST_POSES | {
     "smug": Pose("smug", front=-100, tilt=-6, emote=True),
     "shy": Pose("shy", front=-35, rear=-35, tilt=6, emote=True),
     "worried": Pose("worried", front=-95, tilt=4, emote=True),
@@ -26,6 +25,14 @@ LEADING_POSES = BUST_POSES | {
 }
 SPEAKING_GUESTS = {"Tiger": "tiger", "Rabbit": "rabbit", "Bear": "bear", "Pig": "pig", "Reaper": "reaper",
                    "FoxKit": "foxkit"}
+# What the screens show besides the pictures that the tables name.
+SCREEN_FACES = {"G001", "Zeze", "Spirit", "tiger"}
+SCREEN_BUSTS = {"G001_normal", "G001_happy", "G001_sad", "G001_shy"}
+
+
+def _column(table, name):
+    with open(ART.parent / "tables" / f"{table}.csv", newline="") as file:
+        return {row[name] for row in csv.DictReader(file)}
 
 
 def _tile(colour, cheering=False):
@@ -77,11 +84,14 @@ def draw():
     save("portrait/unknown", TILE, TILE, _unknown())
 
     principals = STAFF | {"Zeze": ZEZE, "Spirit": SPIRIT}
+    named = _column("UpgradeData", "IconImage") | _column("DialogList", "Thm")
     for name, who in (principals | GUESTS).items():
-        save(f"face/{name}", TILE, TILE, _face(who))
+        if name in SCREEN_FACES or f"face/{name}" in named:
+            save(f"face/{name}", TILE, TILE, _face(who))
     save("face/G001_hit", TILE, TILE, _face(VELKA, "hit"))
     save("face/Zeze_hit", TILE, TILE, _face(ZEZE, "hit"))
 
-    for name, who in (principals | {name: GUESTS[kind] for name, kind in SPEAKING_GUESTS.items()}).items():
-        for mood, pose in (LEADING_POSES if who in (VELKA, ZEZE) else BUST_POSES).items():
-            save(f"bust/{name}_{mood}", BUST, BUST, _close_up(who, pose, 206, 228, 2.6))
+    speakers = principals | {name: GUESTS[kind] for name, kind in SPEAKING_GUESTS.items()}
+    for bust in sorted(_column("DialogData", "Image") | SCREEN_BUSTS):
+        name, mood = bust.split("_")
+        save(f"bust/{bust}", BUST, BUST, _close_up(speakers[name], BUST_POSES[mood], 206, 228, 2.6))

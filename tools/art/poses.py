@@ -6,7 +6,7 @@ from cast.legends import folding_fan
 from cast.parts import tassel
 from cast.rig import Pose, figure, stick
 from cast.roster import SPIRIT, VELKA, ZEZE
-from cast.shapes import GOLD, SCARLET, cloud, drop, enlarged, form, gleam, heart, sparkle, star
+from cast.shapes import GOLD, SCARLET, cloud, drop, enlarged, form, gleam, sparkle
 from svg import (BLUE, CREAM, INK, JADE, LANTERN, ROSE, SKIN, SKY, WHITE, WOOD, circle, cord, ellipse, glow, group,
                  line, mirrored, path, rect, save, shadow)
 
@@ -36,8 +36,6 @@ def _lantern():
 
 def _velka():
     finger = [cord("M2 -1 L12 -4", SKIN, 3, 2.2), line("M17 -12 L21 -17 M20 -5 L26 -6 M18 2 L23 6", LANTERN, 2.2)]
-    stars = [star(x, y, r, r * 0.52, 5, GOLD, 2)
-             for x, y, r in ((-54, -138, 7), (-28, -146, 8), (0, -147, 10), (28, -142, 8), (52, -130, 7))]
     confetti = [sparkle(x, y, r, colour) for x, y, r, colour in (
         (-60, -84, 7, SKY), (58, -98, 8, LANTERN), (36, -140, 7, ROSE), (-6, -150, 5, JADE), (-54, -36, 5, LANTERN),
                                                                  (56, -40, 6, SKY))]
@@ -46,8 +44,6 @@ def _velka():
     _save_large("velka/point", figure(VELKA, Pose("wink", front=100, rear=45, lean=3, tilt=-5, holding=True), finger))
     _save_large("velka/welcome", figure(VELKA, Pose("happy", front=92, rear=125, tilt=5, holding=True), _lantern()),
                 x=184)
-    _save_large("velka/review", stars,
-                figure(VELKA, Pose("starry", front=104, rear=-35, tilt=-4, holding=True), heart(8, -14, 17, tilt=12)))
     _save_large("velka/cheer", confetti,
                 figure(VELKA, Pose("happy", front=125, rear=125, hop=9, tilt=-4, squash=-0.02)))
     _save_large("velka/sad",
@@ -72,8 +68,6 @@ def _zeze():
     _save_large("zeze/taunt",
                 figure(ZEZE, Pose("smug", front=118, rear=55, tilt=-6, holding=True, emote=True), folding_fan()),
                 scale=2.5)
-    _save_large("zeze/beaten", figure(ZEZE, Pose("shy", front=112, rear=40, tilt=7, holding=True, emote=True),
-                                      group(hotteok(), x=-3, y=-12, scale=0.9, rotate=-20)), scale=2.5)
 
 
 def _axe(metal):

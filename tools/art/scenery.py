@@ -232,6 +232,9 @@ STANDING = {
 
 
 def icon(name, *parts, horizon=104):
+    # The look that a part starts with is not for sale.
+    if name.endswith("_00"):
+        return
     save(f"enhance/{name}", 150, 150, sky(DUSK[1:], 0, 0, 150, horizon + 12, (0, 0.6, 1)),
          rect(0, horizon, 150, 150, "#e9c48c", ink=0), rect(0, horizon, 150, 9, LEAF, ink=0), parts,
          rect(1.5, 1.5, 147, 147, "none", 3))

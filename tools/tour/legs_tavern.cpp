@@ -41,7 +41,7 @@ void ServeUntil(Tourist& t, std::string_view shown) {
 }
 
 void StartRun(Tourist& t) {
-    t.Visit("HurdleMain/Window/Body/Start", "wipe", 0.2);
+    t.Visit("HurdleMain/Window/Body/Start", "wipe", 0.1);
     t.Await([] { return Hub().isHurdle && !Hub().hurdleProceeding; }, "the run");
 }
 
@@ -104,16 +104,15 @@ void Battle(Tourist& t) {
     // The eve of a boss day, which no upgrade skips.
     t.Arrive(t.IsLate() ? R"({"stageNum": 4319, "rebirthLv": {"R008": 0}})"
                         : R"({"stageNum": 29, "ach_bestStageNum": 29})");
-    t.Await([] { return ServeEveryone(), Hub().clearProceeding; }, "the end of the day");
+    const ResultAnim& banners = *Hub().resultScript;
+    t.Await([&] { return ServeEveryone(), banners.victory->activeSelf(); }, "the end of the day");
     t.Stop("day-cleared", 0.6);
     t.Await([] { return !Hub().clearProceeding; }, "the next day");
     t.Stop("boss-day", 3);
-    t.Await([] { return ServeEveryone(), Hub().clearProceeding; }, "the end of the day");
+    t.Await([&] { return ServeEveryone(), banners.victoryBoss->activeSelf(); }, "the end of the day");
     t.Stop("boss-served", 0.8);
-    t.Await(
-        [] { return Hub().resultScript->dayOld->activeSelf() || Hub().resultScript->dayNew->activeSelf(); },
-        "the record");
-    t.Stop("record", 0.7);
+    t.Await([&] { return banners.dayOld->activeSelf() || banners.dayNew->activeSelf(); }, "the record");
+    t.Stop("record", 1);
     t.Wait(3);
     t.Await([&t] { return Hub().feverMeter->AddKill(0), t.Shown("FeverOn"); }, "the fever");
     t.Stop("fever", 0.6);
@@ -125,7 +124,7 @@ void Skills(Tourist& t) {
     t.Arrive();
     if (!t.IsLate()) return t.Visit("Skills/Skill4", "locked", 0);
     for (int skill = 1; skill <= kSkillCount; ++skill) {
-        t.Visit(fmt::format("Skills/Skill{}", skill), "cut-in", 0.4);
+        t.Visit(fmt::format("Skills/Skill{}", skill), "cut-in", 0.6);
         t.Wait(2);
     }
     Data().SkillOnTimer(1) = 1;
@@ -150,7 +149,7 @@ void Upgrades(Tourist& t) {
 
 void Challenge(Tourist& t) {
     t.Arrive(R"({"isGetHurdleDailyReward": false})");
-    t.Visit("HurdleBtn", "tickets", 1);
+    t.Visit("HurdleBtn", "tickets", 2.5);
     t.Visit("HurdleBonus/Window/Body/Get", "page", 1);
     t.Visit("Manual", "manual");
     t.Back();

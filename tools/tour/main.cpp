@@ -37,6 +37,9 @@ int Tour(int argc, char** argv) {
                           [&](const std::string& part) { options.only = ParseLegs(part); }},
                      });
     if (!common) return 0;
+    if (!common->home.empty() || !common->settings.empty()) {
+        throw std::runtime_error("the tour makes its own homes and settings");
+    }
     options.size = common->size;
 
     const TourReport report = WalkTour(options);
