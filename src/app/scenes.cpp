@@ -37,8 +37,8 @@ void BuildTitleScene(Node& root) {
 std::optional<Language> SavedLanguage() {
     const SaveValue* saved = Platform::Current().saveStore.Cache().Find("language");
     const auto* number = saved ? std::get_if<std::int64_t>(&saved->Held()) : nullptr;
-    if (!number || *number < 0 || *number >= kLanguageCount) return {};
-    return static_cast<Language>(*number);
+    if (!number) return {};
+    return *number >= 0 && *number < kLanguageCount ? static_cast<Language>(*number) : Language::en;
 }
 
 }  // namespace

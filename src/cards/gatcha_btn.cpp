@@ -43,10 +43,9 @@ void GatchaBtn::SetNotiIcon(int index) {
 }
 
 void RenewCardMarks() {
-    constexpr int kGoldBadges = 1;
     DataManager& data = *DataManager::instance;
     for (const bool isBuild : {true, false}) data.SetUpgradeCardNoti(isBuild);
-    data.SetNoti(kGoldBadges);
+    data.SetNoti(BadgeGroup::hotteok);
     GameManager::instance->gatchaBtnB->CheckNoti();
     GameManager::instance->gatchaBtnG->CheckNoti();
 }

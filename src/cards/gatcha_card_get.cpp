@@ -22,11 +22,10 @@ void GatchaCardGet::OnEnable() {
 }
 
 void GatchaCardGet::OnDisable() {
-    constexpr int kShopBadges = 3;
     // Still shown: the scene is ending, and there are no dots left to light.
     if (node().activeSelf()) return;
     DataManager::instance->IsGetRewardOn();
-    DataManager::instance->SetNoti(kShopBadges);
+    DataManager::instance->SetNoti(BadgeGroup::shop);
     RenewCardMarks();
     if (ShopGatcha::instance) ShopGatcha::instance->CheckNoti();
 }

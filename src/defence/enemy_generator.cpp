@@ -14,7 +14,6 @@
 namespace tavern {
 namespace {
 
-constexpr int kDaysPerBoss = 10;
 constexpr int kDaysPerSubBoss = 5;
 constexpr float kGuestsPerDay = 0.3f;
 constexpr int kFullWaveSpread = 3;

@@ -36,8 +36,8 @@ SaveStore::SaveStore(Storage& storage, std::string fileName, std::string passwor
     if (sodium_init() < 0) throw SaveError("The library that seals the save could not start");
 }
 
-void SaveStore::Load() {
-    _cache = Exists() ? Open(ReadRaw()) : SaveDocument();
+void SaveStore::Load(SaveFile file) {
+    _cache = Exists(file) ? Open(_storage.Read(NameOf(file))) : SaveDocument();
 }
 
 void SaveStore::Flush() {
@@ -86,7 +86,9 @@ SaveDocument SaveStore::Open(std::string_view bytes) const {
                                    In(bytes, kMark.size()), KeyOf(_password).data()) != 0) {
         throw SaveError("The save is damaged, or was sealed under another password");
     }
-    return SaveDocument::FromJson(json);
+    SaveDocument document = SaveDocument::FromJson(json);
+    if (!std::holds_alternative<SaveValue::Map>(document.Held())) throw SaveError("The save has no keys");
+    return document;
 }
 
 Bytes SaveStore::Seal(const SaveDocument& document) const {

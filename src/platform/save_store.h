@@ -19,7 +19,7 @@ public:
 
     SaveDocument& Cache() { return _cache; }
     // Replaces the cache with the file's values; without a file it becomes empty.
-    void Load();
+    void Load(SaveFile file = SaveFile::current);
     void Flush();
 
     bool Exists(SaveFile file = SaveFile::current) const;

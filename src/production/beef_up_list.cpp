@@ -132,7 +132,7 @@ void BeefUpList::Buy() {
         ChooseKind();
     }
     DataManager::BeefUpEventStart();
-    data.SetNoti(kHotteokBadges);
+    data.SetNoti(BadgeGroup::hotteok);
     data.SaveDelayed();
 }
 

@@ -43,7 +43,6 @@ constexpr int kLeastGiftMultiple = 3;
 constexpr int kGiftSeconds = 110;
 constexpr int kShortestGiftSeconds = 50;
 constexpr float kBoosterFingerDelay = 1.5f;
-constexpr int kShopBadges = 3;
 
 Feature FeatureOf(const UpgradeData& row) {
     return static_cast<Feature>(static_cast<int>(row.E_Value));
@@ -202,12 +201,12 @@ void UpgradeManager::ShowFeature(const UpgradeData& row) {
         case Feature::facilityCards:
             hub.uibtn->OnBuild();
             PlayAnim(*parts.buildGatcha, true);
-            DataManager::instance->SetNoti(kShopBadges);
+            DataManager::instance->SetNoti(BadgeGroup::shop);
             break;
         case Feature::staffCards:
             hub.uibtn->OnFood();
             PlayAnim(*parts.guardianGatcha, true);
-            DataManager::instance->SetNoti(kShopBadges);
+            DataManager::instance->SetNoti(BadgeGroup::shop);
             break;
         default: break;
     }

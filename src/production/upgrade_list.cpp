@@ -124,7 +124,7 @@ void UpgradeList::UpgradeDone(const std::string& name) {
     Pay({&name, 1});
     if (name == kFlyingGiftUpgrade) GameManager::instance->NewSpawnRewardObj();
     UpgradeManager::instance->CheckUpgrade(name);
-    DataManager::instance->SetNoti(kHotteokBadges);
+    DataManager::instance->SetNoti(BadgeGroup::hotteok);
 }
 
 void UpgradeList::OnTouchAllUpgrade() {
@@ -134,7 +134,7 @@ void UpgradeList::OnTouchAllUpgrade() {
     Celebrate(upgradeBtn->node());
     Pay(names);
     UpgradeManager::instance->CheckUpgrade(names);
-    DataManager::instance->SetNoti(kHotteokBadges);
+    DataManager::instance->SetNoti(BadgeGroup::hotteok);
 }
 
 void UpgradeList::Pay(std::span<const std::string> names) {

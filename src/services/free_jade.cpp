@@ -15,8 +15,6 @@
 namespace tavern {
 namespace {
 
-constexpr int kShopBadges = 3;
-
 bool IsGiftReady() {
     return DataManager::instance->adCashCount > 0 && DataManager::instance->adCashTimer <= 0;
 }
@@ -38,7 +36,7 @@ void CashPopup::OnRetry() const {
     const bool isReachable = Platform::Current().device.IsNetworkReachable();
     noWifiObj->SetActive(!isReachable);
     goods->SetActive(isReachable);
-    if (isReachable) DataManager::instance->SetNoti(kShopBadges);
+    if (isReachable) DataManager::instance->SetNoti(BadgeGroup::shop);
 }
 
 void CashPopup::OnTouch() {
@@ -56,7 +54,7 @@ void CashPopup::StartReward() {
     GameManager::instance->getRewardPopup->OpenReward("Cash", BaseData::Get("CashRewardFree"), "CashAD");
     // Both tiles and the banner follow this event.
     DataManager::SetHunterStateChangeEvent();
-    data.SetNoti(kShopBadges);
+    data.SetNoti(BadgeGroup::shop);
 }
 
 void FreeJadeTile::OnEnable() {

@@ -41,10 +41,11 @@ void DataManager::SetBadge(Badge badge, bool isOn) {
     if (std::exchange(_badges[static_cast<int>(badge)], isOn) != isOn) badgeEvent.Raise(badge, isOn);
 }
 
-void DataManager::SetNoti(int index) {
-    if (index == 0 || index == 1) SetGoldBadges();
-    if (index == 0 || index == 2) SetRebirthBadge();
-    if (index == 0 || index == 3) SetShopBadges();
+void DataManager::SetNoti(BadgeGroup group) {
+    const bool isAll = group == BadgeGroup::all;
+    if (isAll || group == BadgeGroup::hotteok) SetGoldBadges();
+    if (isAll || group == BadgeGroup::rebirth) SetRebirthBadge();
+    if (isAll || group == BadgeGroup::shop) SetShopBadges();
 }
 
 void DataManager::SetGoldBadges() {

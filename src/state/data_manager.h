@@ -171,8 +171,7 @@ public:
     // Keeps the node shown exactly while the badge is on.
     static void BindBadge(Badge badge, Node& dot);
     bool IsBadgeOn(Badge badge) const { return _badges[static_cast<int>(badge)]; }
-    // Recomputes 0 all, 1 those that depend on hotteok, 2 the rebirth dot, 3 the shop's.
-    void SetNoti(int index);
+    void SetNoti(BadgeGroup group);
     void NotiCheck(DataType type, bool isOn, std::string_view dataName);
     void SwitchNotiOnOff(DataType type);
     void IsGetRewardOn();
@@ -318,6 +317,7 @@ private:
     SaveKind _heldSave = SaveKind::none;
     bool _isSaving = false;
     bool _isFileStuck = false;  // unreadable and not kept aside, so never written over
+    bool _isBegunAnew = false;  // there was a save, but no generation of it could be read
     bool _isLeaving = false;    // the file is as the next scene must find it
 
     RoutineHandle _cloudWatchdog;

@@ -110,7 +110,6 @@ struct DerivedState : DesignConstants,
                       ChallengeValues,
                       OfflineEarnings {
     float feverSpeed = 1;
-    int buildCount = 0;  // facility rows
     int buildallLv = 0;
     int guardianallLv = 0;
     int temp_upgradeCount = 0;  // open upgrades that count for the tavern grade

@@ -79,7 +79,7 @@ void DataManager::Start() {
     IsGetRewardOn();
     SetUpgradeCardNoti(true);
     SetUpgradeCardNoti(false);
-    SetNoti(0);
+    SetNoti(BadgeGroup::all);
 
     CheckValueError();
     UpgradeReward();
@@ -128,7 +128,7 @@ void DataManager::OpenFirstPages() {
         _link.OpenBuildTab();
     }
     _link.CheckSimpleMode();
-    if (!isNoneError) _link.OpenConfirmPopup(TextManager::instance->Text("Load_Damaged"));
+    if (_isBegunAnew) _link.OpenConfirmPopup(TextManager::instance->Text("Load_Damaged"));
 }
 
 void DataManager::CheckValueError() {

@@ -97,13 +97,7 @@ void DataManager::SetRebirthEffect(std::string_view rebirthName, bool isFirstReb
     } else if (effect == "EnemyWeek") {
         rebirthEnemyWeekMulty = share;
     } else if (effect == "EnemyWeekM") {
-        // Several rows set the guests back, and their days add up.
-        double days = 0;
-        for (const RebirthData& other : RebirthData::All()) {
-            if (other.EffectId != effect) continue;
-            days += static_cast<double>(other.Value) * Lv(DataType::rebirth, other.name);
-        }
-        rebirthEnemyWeekSub = days;
+        rebirthEnemyWeekSub = total;
     } else if (effect == "StartGold") {
         rebrithGoldBonus = level > 0 ? Calculator::Pow(2, level - 1) * row->Value : BigAmount();
     } else if (effect == "CostSale") {

@@ -39,7 +39,6 @@ void DataManager::CopyDesignConstants() {
     hTicketMax = BaseData::Get("HurdleTicketMax");
     hClearReward = BaseData::Get("HurdleReward");
     hFirstClearReward = BaseData::Get("HurdleFirstReward");
-    buildCount = BuildData::CountEntities();
 }
 
 void DataManager::ResetForeverData() {

@@ -25,6 +25,12 @@ std::string_view FailureEvent(SaveFile failed, bool hadFile, bool hadFirstBackup
     return hadFirstBackup ? "BackupError_4" : "BackupError_5";
 }
 
+// Copies that generation over every newer one.
+void RestoreFrom(SaveStore& store, SaveFile file) {
+    if (file == SaveFile::secondBackup) store.Restore(SaveFile::firstBackup);
+    if (file != SaveFile::current) store.Restore(SaveFile::current);
+}
+
 }  // namespace
 
 LoadOutcome LoadThroughBackups(SaveStore& store, const std::function<void(const SaveDocument&)>& read,
@@ -35,19 +41,23 @@ LoadOutcome LoadThroughBackups(SaveStore& store, const std::function<void(const 
 
     for (const SaveFile file : {SaveFile::current, SaveFile::firstBackup, SaveFile::secondBackup}) {
         if (!store.Exists(file)) continue;
-        const bool isLoaded = Succeeds([&] {
-            if (file == SaveFile::secondBackup) store.Restore(SaveFile::firstBackup);
-            if (file != SaveFile::current) store.Restore(SaveFile::current);
-            store.Load();
+        // Read where it lies, so that a backup serves on a full or read-only disk too.
+        const bool isRead = Succeeds([&] {
+            store.Load(file);
             read(store.Cache());
         });
-        if (isLoaded) return LoadOutcome::loaded;
+        if (isRead && outcome == LoadOutcome::stuck) return LoadOutcome::stuckWithBackup;
+        if (isRead) {
+            // Should this fail, the next save writes the file or tells the player why not.
+            Succeeds([&] { RestoreFrom(store, file); });
+            return LoadOutcome::loaded;
+        }
 
         if (const std::string_view event = FailureEvent(file, hadFile, hadFirstBackup); !event.empty()) {
             logEvent(event);
         }
-        outcome = Succeeds([&] { store.KeepAside(file); }) ? LoadOutcome::damaged : LoadOutcome::stuck;
-        if (outcome == LoadOutcome::stuck) break;
+        const bool isKept = outcome != LoadOutcome::stuck && Succeeds([&] { store.KeepAside(file); });
+        outcome = isKept ? LoadOutcome::damaged : LoadOutcome::stuck;
     }
     store.Cache() = {};
     return outcome;

@@ -18,11 +18,13 @@ enum class LoadOutcome {
     damaged,
     // The file can neither be read nor kept aside, so it must not be written over yet.
     stuck,
+    // The same, but a backup was read in its place.
+    stuckWithBackup,
 };
 
 // Loads the file into the store's cache and hands that to `read`, which throws if it is of no use; then the
-// backups are restored and tried in turn. A file is kept aside before it is overwritten. Unless one is
-// loaded, the cache ends empty.
+// backups are tried in turn, and the first good one is restored. A file is kept aside before it is
+// overwritten. Unless one is read, the cache ends empty.
 LoadOutcome LoadThroughBackups(SaveStore& store, const std::function<void(const SaveDocument&)>& read,
                                const std::function<void(std::string_view event)>& logEvent);
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "state/pond_limits.h"
 #include "tables/economy_tables.h"
@@ -161,7 +162,7 @@ struct Reader {
             std::clamp(document.Get<int>(key + "_exponent"), -kInfiniteExponent, kInfiniteExponent);
         try {
             amount = document.Has(digitsKey)
-                         ? BigAmount::FromDigits(document.Get<std::string>(digitsKey), exponent)
+                         ? BigAmount::FromDigits(Digits(digitsKey), exponent)
                          : BigAmount(document.Get<double>(key));
         } catch (const AmountError& error) {
             throw SaveError(fmt::format("\"{}\": {}", key, error.what()));
@@ -190,6 +191,12 @@ struct Reader {
 
     // The text service reads it long before the game state exists.
     void operator()(const std::string&, Language&) {}
+
+    // The game writes a text, since few numbers are long enough; a whole number is as good.
+    std::string Digits(const std::string& key) const {
+        const auto* whole = std::get_if<std::int64_t>(&document.Find(key)->Held());
+        return whole ? std::to_string(*whole) : document.Get<std::string>(key);
+    }
 
     const SaveDocument& document;
 };
@@ -241,8 +248,13 @@ void ChooseSkin(SavedState& s) {
 }  // namespace
 
 void WriteSavedState(const SavedState& state, const SaveStamp& stamp, SaveDocument& document) {
-    Writer writer{document};
+    SaveDocument written;
+    Writer writer{written};
     VisitKeys(writer, state, stamp);
+    for (const auto& [key, value] : std::get<SaveValue::Map>(document.Held())) {
+        if (!written.Has(key)) written.Set(key, value);
+    }
+    document = std::move(written);
 }
 
 SavedState ReadSavedState(const SaveDocument& document, SavedState defaults) {

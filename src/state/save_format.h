@@ -20,7 +20,7 @@ struct SaveStamp {
     DateTime endTime;
 };
 
-// Keys of the document that the state does not know stay as they are.
+// The keys come in one fixed order; those of the document that the state does not write follow unchanged.
 void WriteSavedState(const SavedState& state, const SaveStamp& stamp, SaveDocument& document);
 
 // A key that the document lacks keeps its value in `defaults`; values out of range are brought back into it.

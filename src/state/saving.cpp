@@ -47,7 +47,8 @@ void DataManager::LoadSave() {
         _store, [this](const SaveDocument& document) { GetPlayData(document); },
         [this](std::string_view event) { _link.LogEvent(event); });
     isNoneError = outcome == LoadOutcome::loaded || outcome == LoadOutcome::noSave;
-    _isFileStuck = outcome == LoadOutcome::stuck;
+    _isFileStuck = outcome == LoadOutcome::stuck || outcome == LoadOutcome::stuckWithBackup;
+    _isBegunAnew = outcome == LoadOutcome::stuck || outcome == LoadOutcome::damaged;
 
     UpdateReset();
     for (const RebirthData& row : RebirthData::All()) SetRebirthEffect(row.name, true);

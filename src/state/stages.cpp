@@ -10,7 +10,6 @@ namespace tavern {
 namespace {
 
 constexpr int kSkipChances = 1000;
-constexpr int kStagesPerBoss = 10;
 
 }  // namespace
 
@@ -36,7 +35,7 @@ void DataManager::Clear() {
         _link.AchieveAdd(Achieve::bestStageNum, static_cast<double>(stageNum - 1));
         if (growOpen.contains(ach_bestStageNum)) _link.ShowGrowPassNoti();
         const bool opensRebirth = ach_rebirthCount == 0 && stageNum == BaseData::Get("RebirthPossbleSt");
-        if (opensRebirth || stageNum % kStagesPerBoss == 0) SetRebirthBadge();
+        if (opensRebirth || stageNum % kDaysPerBoss == 0) SetRebirthBadge();
     }
     rebirthPointRenewalEvent.Raise();
 }

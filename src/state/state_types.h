@@ -34,6 +34,10 @@ enum class Badge {
 };
 inline constexpr int kBadgeCount = static_cast<int>(Badge::achieve) + 1;
 
+// The red dots that DataManager::SetNoti recomputes. `hotteok` is those that depend on what the player can
+// pay.
+enum class BadgeGroup { all, hotteok, rebirth, shop };
+
 // One card's saved record. `exp` counts the copies held towards the next level or evolution.
 struct CardData {
     bool isGet = false;
@@ -68,6 +72,7 @@ inline constexpr const char* kMainScene = "MainScene";
 inline constexpr DateTime kStandardTime = DateTime::FromUnixSeconds(1'625'011'200);
 
 inline constexpr int kSkillCount = 4;
+inline constexpr int kDaysPerBoss = 10;
 inline constexpr int kMaxStage = 25'000;
 inline constexpr int kMaxCash = 2'100'000'000;
 // Amounts from this exponent on read "Infinity" and are never stored.

@@ -14,9 +14,6 @@ inline constexpr const char* kStagesUpgrade = "U_A0008";
 inline constexpr const char* kFlyingGiftUpgrade = "U_A0004";
 inline constexpr const char* kCompactListsUpgrade = "U_A0120";
 
-// For DataManager::SetNoti: the red dots that a purchase with hotteok can change.
-inline constexpr int kHotteokBadges = 1;
-
 // Whether an upgrade counts for the tavern grade and the collection.
 constexpr bool CountsForGrade(std::string_view name) {
     return name != kFreeUpgrade && name != "U_A0009" && name != "U_A0011" && name != kBuyAllUpgrade;

@@ -1,4 +1,6 @@
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,6 +51,22 @@ protected:
     }
 };
 
+// While it lives, file permissions hold for this thread even when the tests run as root.
+class BoundByPermissions {
+public:
+    BoundByPermissions() {
+        syscall(SYS_capget, &_header, _usual.data());
+        auto reduced = _usual;
+        reduced[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        syscall(SYS_capset, &_header, reduced.data());
+    }
+    ~BoundByPermissions() { syscall(SYS_capset, &_header, _usual.data()); }
+
+private:
+    __user_cap_header_struct _header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> _usual{};
+};
+
 TEST_F(SaveStoreTest, EveryTypeComesBackExactlyAndInOrder) {
     ExpectToSurviveARestart(
         std::vector{0.1 + 0.2, 5e-324, -1e308, 3.0, std::numeric_limits<double>::infinity()});
@@ -68,6 +86,7 @@ TEST_F(SaveStoreTest, AnyChangedOrMissingByteIsFound) {
         EXPECT_THROW(Store().Open(changed), SaveError) << at;
         EXPECT_THROW(Store().WriteRaw(whole.substr(0, at)), SaveError) << at;
     }
+    EXPECT_THROW(Store().WriteRaw(Store().Seal(SaveValue::FromJson("[]"))), SaveError);
     EXPECT_EQ(StageOnDisk(), 7);
 }
 
@@ -110,6 +129,21 @@ TEST_F(SaveStoreTest, AWriteThatRunsOutOfRoomIsReportedAndLeavesTheOldFile) {
     EXPECT_THAT([&] { SaveStage(2); }, ThrowsMessage<SaveError>(HasSubstr("save.dat")));
     setrlimit(RLIMIT_FSIZE, &usual);
     EXPECT_EQ(StageOnDisk(), 1);
+}
+
+TEST_F(SaveStoreTest, AReadOnlyHomeOpensAndReportsEachWrite) {
+    using std::filesystem::perms;
+    SaveStage(1);
+    const std::filesystem::path home = platform->Home();
+    permissions(home, perms::owner_read | perms::owner_exec);
+    {
+        const BoundByPermissions bound;
+        Launch();
+        EXPECT_THAT([&] { SaveStage(2); }, ThrowsMessage<SaveError>(HasSubstr("save.dat")));
+        EXPECT_THROW(Store().Backup(SaveFile::current), SaveError);
+        EXPECT_EQ(StageOnDisk(), 1);
+    }
+    permissions(home, perms::owner_all);
 }
 
 TEST_F(SaveStoreTest, AKillDuringSavingLeavesAWholeFile) {

@@ -17,7 +17,7 @@ protected:
     }
 
     static std::set<Badge> Shown() {
-        data().SetNoti(0);
+        data().SetNoti(BadgeGroup::all);
         std::set<Badge> shown;
         for (int badge = 0; badge < kBadgeCount; ++badge) {
             if (data().IsBadgeOn(Badge{badge})) shown.insert(Badge{badge});
@@ -58,7 +58,7 @@ TEST_F(Badges, TheRebirthDotShowsOnlyBeforeTheFirstRebirth) {
     data().Clear();
     EXPECT_TRUE(dot.activeSelf());
     data().ach_rebirthCount = 1;
-    data().SetNoti(2);
+    data().SetNoti(BadgeGroup::rebirth);
     EXPECT_FALSE(dot.activeSelf());
 }
 

@@ -4,8 +4,10 @@
 namespace tavern {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::Pair;
 using testing::StartsWith;
 using Save = StateTest;
@@ -59,6 +61,13 @@ TEST_F(Save, EveryKeySurvivesARoundTripWithItsMapsInOrder) {
         EXPECT_EQ(saved.Find(key)->ToJson(), played.Find(key)->ToJson()) << key;
 }
 
+TEST_F(Save, KeysAreWrittenInTheirOwnOrderAndStrangersFollow) {
+    Launch(R"({"stranger": 1, "beforeDayRecord": 4, "nowCash": 5})");
+    data().SetSaveData(false);
+    EXPECT_THAT(File().ToJson(), AllOf(StartsWith(R"({"version":)"),
+                                       EndsWith(R"("Gold_00","beforeDayRecord":4,"stranger":1})")));
+}
+
 TEST_F(Save, ANewGameDiffersFromASaveThatLacksItsKeys) {
     Launch();
     EXPECT_TRUE(data().isNoneError);
@@ -91,6 +100,8 @@ TEST_F(Save, ValuesOutOfRangeAndOldFormsAreMended) {
              {R"({"nowRebirthPoint": "nan"})", "nowRebirthPoint", "0.0"},
              {R"({"_tempRebirthPoint": "inf"})", "_tempRebirthPoint", "1e+300"},
              {R"({"_nowGold": 1.5e20})", "_nowGold_digits", R"("150000000000000000000")"},
+             {R"({"_nowGold_digits": 1500})", "_nowGold_digits", R"("1500")"},
+             {R"({"nowRebirthPoint": "nan"})", "nowRebirthPoint", "0.0"},
              {R"({"buildBtnGrade": 3})", "buildBtnGrade", "0"},
              {R"({"buildBtnGrade": "x", "upgradeOpen": {"U_A0027": true}})", "buildBtnGrade", "0"},
              {R"({"upgradeGold": {"Gold_02": true, "Gold_01": true, "Gone": true, "Gold_03": false}})",
@@ -169,11 +180,13 @@ TEST_F(Save, TheLadderLoadsTheNewestGoodFileAndDestroysNoDamagedOne) {
     }
 }
 
-TEST_F(Save, AFileThatCannotBeKeptAsideIsNeverWrittenOver) {
-    disk.files = {{"save.dat", Sealed(R"({"nowCash": 5})")}, {"save.dat.bac", Sealed("{}")}};
+TEST_F(Save, AFileThatCannotBeKeptAsideIsNeverWrittenOverAndItsBackupIsPlayed) {
+    disk.files = {{"save.dat", Sealed(R"({"nowCash": 5})")}, {"save.dat.bac", Sealed(R"({"nowCash": 4})")}};
     const auto before = disk.files;
     disk.failing = {"save.dat"};
     Launch();
+    EXPECT_EQ(data().nowCash, 4);
+    EXPECT_FALSE(data().isNoneError);
     disk.failing.clear();
     data().SetSaveData(true);
     EXPECT_EQ(disk.files, before);
