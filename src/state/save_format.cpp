@@ -161,9 +161,8 @@ struct Reader {
         const int exponent =
             std::clamp(document.Get<int>(key + "_exponent"), -kInfiniteExponent, kInfiniteExponent);
         try {
-            amount = document.Has(digitsKey)
-                         ? BigAmount::FromDigits(Digits(digitsKey), exponent)
-                         : BigAmount(document.Get<double>(key));
+            amount = document.Has(digitsKey) ? BigAmount::FromDigits(Digits(digitsKey), exponent)
+                                             : BigAmount(document.Get<double>(key));
         } catch (const AmountError& error) {
             throw SaveError(fmt::format("\"{}\": {}", key, error.what()));
         }
