@@ -22,14 +22,23 @@ void BuildBridgeScene(Node&) {
     engine.LoadScene(kTitleScene);
 }
 
-void BuildTitleScene(Node& root) {
-    try {
-        SaveStore& store = Platform::Current().saveStore;
-        store.Load();
-        SoundManager::instance->SetEffect(store.Cache().Get("isEffectOn", true));
-    } catch (const SaveError&) {
-        // The title does without the player's settings; a damaged save is dealt with when the game is loaded.
+// From the newest generation that can be read. The files are left alone: a damaged one is dealt with when the
+// game is loaded, and by then the language has been chosen.
+void LoadPlayerSettings() {
+    SaveStore& store = Platform::Current().saveStore;
+    for (const SaveFile file : {SaveFile::current, SaveFile::firstBackup, SaveFile::secondBackup}) {
+        try {
+            store.Load(file);
+            SoundManager::instance->SetEffect(store.Cache().Get("isEffectOn", true));
+            if (store.Exists(file)) return;
+        } catch (const SaveError&) {
+            continue;
+        }
     }
+}
+
+void BuildTitleScene(Node& root) {
+    LoadPlayerSettings();
     AddTextManager(root);
     BuildTitle(root);
 }

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "app/game.h"
 #include "flow/game_manager.h"
 #include "flow/popup_host.h"
@@ -83,6 +85,17 @@ private:
     TempFolder _cloud;
     std::string _account;
 };
+
+TEST_F(CloudSaveTest, WithoutAnAccountABackupStillBringsItsLanguage) {
+    StartMidGame({.save = R"({"language": 5})"}, {.settings = {"games.sign_in=false"}});
+    DataManager::instance->SetSaveData(true);
+    std::ofstream(platform().Home() / "save.dat") << "damaged";
+    DataManager::instance->LoadingReset();
+    Wait(1);
+    WaitForTavern();
+    EXPECT_THAT(platform().LoggedEvents(), Contains("event BackupError_1"));
+    EXPECT_EQ(Saved("language"), "5");
+}
 
 TEST_F(CloudSaveTest, AGameIsCarriedToANewDevice) {
     UploadFromOtherDevice(1000);

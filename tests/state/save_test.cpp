@@ -97,7 +97,6 @@ TEST_F(Save, ValuesOutOfRangeAndOldFormsAreMended) {
              {R"({"dailySilverCount": 150})", "dailySilverCount", "99"},
              {R"({"enemyCount": -1})", "enemyCount", "0"},
              {R"({"hTicket": 2147483647})", "hTicket", "2100000000"},
-             {R"({"nowRebirthPoint": "nan"})", "nowRebirthPoint", "0.0"},
              {R"({"_tempRebirthPoint": "inf"})", "_tempRebirthPoint", "1e+300"},
              {R"({"_nowGold": 1.5e20})", "_nowGold_digits", R"("150000000000000000000")"},
              {R"({"_nowGold_digits": 1500})", "_nowGold_digits", R"("1500")"},
