@@ -90,10 +90,10 @@ TEST_F(CloudSaveTest, WithoutAnAccountABackupStillBringsItsLanguage) {
     StartMidGame({.save = R"({"language": 5})"}, {.settings = {"games.sign_in=false"}});
     DataManager::instance->SetSaveData(true);
     std::ofstream(platform().Home() / "save.dat") << "damaged";
-    DataManager::instance->LoadingReset();
-    Wait(1);
+    DataManager::instance->LoadingReset();  // so that quitting saves nothing
+    Restart();
     WaitForTavern();
-    EXPECT_THAT(platform().LoggedEvents(), Contains("event BackupError_1"));
+    EXPECT_TRUE(std::filesystem::exists(platform().Home() / "save.dat.damaged-1"));
     EXPECT_EQ(Saved("language"), "5");
 }
 
