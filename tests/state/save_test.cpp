@@ -56,7 +56,7 @@ TEST_F(Save, EveryKeySurvivesARoundTripWithItsMapsInOrder) {
     data().SetSaveData(false);
     const SaveDocument saved = File();
     const auto& keys = std::get<SaveValue::Map>(fresh.Held());
-    EXPECT_EQ(keys.size(), 99);
+    EXPECT_EQ(keys.size(), 100);
     for (const auto& [key, value] : keys)
         EXPECT_EQ(saved.Find(key)->ToJson(), played.Find(key)->ToJson()) << key;
 }
