@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/trigger_area.h"
 #include "engine/tweener.h"
 
 namespace tavern {
@@ -76,6 +77,7 @@ void Engine::Step(double seconds) {
 
     _routines.Advance(game, real);
     _tweens->Advance(game, real);
+    TriggerArea::CheckAll();
     Settle();
     _routines.EndFrame();
 

@@ -16,7 +16,7 @@ void ProfileText::OnEnable() {
         {"최고 초당 호떡 생산량: ", GoldStringChanger::GetGoldString(data.ach_bestIncGold)},
         {"최고 누적 호떡량: ", GoldStringChanger::GetGoldString(data.ach_bestGetGold)},
         {"산신령을 잡은 횟수: ", std::to_string(data.ach_touchRewardAd)},
-        {"광고 시청 횟수: ", std::to_string(data.ach_watchRewardAd)},
+        {"산신령의 덤을 받은 횟수: ", std::to_string(data.ach_watchRewardAd)},
         {"누적 접속일: ", std::to_string(data.ach_playDayCount)},
         {"누적 접속시간: ", GoldStringChanger::GetTimeString(data.ach_playTimer)},
         {"최고 도달 스테이지: ", std::to_string(data.ach_bestStageNum)},

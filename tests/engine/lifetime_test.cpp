@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/pool.h"
+#include "engine/trigger_area.h"
 #include "engine/tween.h"
 
 namespace tavern {
@@ -176,12 +177,23 @@ TEST_F(Lifetime, ASecondSingletonDestroysItselfAndQuittingPassesThroughAPause) {
     EXPECT_THAT(log, ElementsAre("leaving", "one pause", "one quit"));
 }
 
-TEST_F(Lifetime, APooledThingIsReusedOnceHoweverOftenItIsReleased) {
-    Pool<Component> pool([&]() -> auto& { return engine.scene().AddChild("ball").Add<Component>(); });
-    Component& ball = pool.Spawn();
+TEST_F(Lifetime, TriggersTellOfEnteringAndLeavingAndPooledThingsAreReused) {
+    auto& wall = engine.scene().AddChild("wall").Sized({10, 10}).Add<TriggerArea>();
+    wall.entered.Subscribe(wall, [&](Node& other) { log.push_back("in " + other.name); });
+    wall.left.Subscribe(wall, [&](Node& other) { log.push_back("out " + other.name); });
+    Pool<TriggerArea> pool([&]() -> auto& {
+        return engine.scene().AddChild("ball").Sized({2, 2}).Add<TriggerArea>();
+    });
+
+    TriggerArea& ball = pool.Spawn();
+    tween::MoveX(ball.node(), 20, 1).From(-20);
+    Run(1);
+    ball.node().position = {};
+    Run(0.1);
     pool.Release(ball);
     pool.Release(ball);
-    EXPECT_FALSE(ball.node().activeSelf());
+    Run(0.1);
+    EXPECT_THAT(log, ElementsAre("in ball", "out ball", "in ball", "out ball"));
     EXPECT_EQ(&pool.Spawn(), &ball);
     EXPECT_NE(&pool.Spawn(), &ball);
 }

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/pool.h"
 #include "engine/text/arabic_shaper.h"
+#include "engine/trigger_area.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_field.h"
@@ -31,9 +32,15 @@ public:
         animator.SetClip("Walk", _walk);
         animator.Play("Walk");
 
-        _score =
-            &Text(node().AddChild("Hits").At({170, -80}).Sized({80, 40}), "0", {.size = 30, .outline = true});
-        _sparkles = &Sparkles(guest.AddChild("Sparkles"));
+        Label& score =
+            Text(node().AddChild("Hits").At({170, -80}).Sized({80, 40}), "0", {.size = 30, .outline = true});
+        ParticleSystem& sparkles = Sparkles(guest.AddChild("Sparkles"));
+        auto& mouth = guest.AddChild("Mouth").Sized({50, 90}).Add<TriggerArea>();
+        mouth.entered.Subscribe(*this, [this, &score, &sparkles](Node&) {
+            score.SetText(std::to_string(++_hits));
+            sparkles.Play();
+            tween::Shake(score.node(), {4, 4}, 0.2);
+        });
         StartRoutine(Throw());
     }
 
@@ -43,24 +50,17 @@ private:
             Image& shot = _shots.Spawn();
             tween::Jump(shot.node(), {170, 20}, Chance().Float(40, 110), 1, 0.9)
                 .From(Vec2{-260, 40})
-                .OnComplete([this, &shot] { Land(shot); });
+                .OnComplete([this, &shot] { _shots.Release(shot); });
             co_await Seconds(0.4);
         }
     }
 
-    void Land(Image& shot) {
-        _shots.Release(shot);
-        _score->SetText(std::to_string(++_hits));
-        _sparkles->Play();
-        tween::Shake(_score->node(), {4, 4}, 0.2);
-    }
-
     AnimationClip _walk = AnimationClip::Numbered("guest/tiger_walk", 4, 0.14f);
     Pool<Image> _shots{[this]() -> Image& {
-        return Picture(node().AddChild("Shot").Sized({44, 44}), "ui/hotteok");
+        Node& shot = node().AddChild("Shot").Sized({44, 44});
+        shot.Add<TriggerArea>();
+        return Picture(shot, "ui/hotteok");
     }};
-    Label* _score = nullptr;
-    ParticleSystem* _sparkles = nullptr;
     int _hits = 0;
 };
 
