@@ -30,9 +30,9 @@ const GatchaCardData* EvolvesInto(std::string_view cardName) {
     return card && !card->IsLast ? GatchaCardData::GetEntity(card->Index + 1) : nullptr;
 }
 
-void AddCopy(CardData& card) {
+void AddCopies(CardData& card, int copies) {
     card.isGet = true;
-    card.exp = SaturatingAdd(card.exp, 1);
+    card.exp = SaturatingAdd(card.exp, copies);
 }
 
 }  // namespace
@@ -120,7 +120,7 @@ std::string DataManager::GetCard(bool isBuild) {
     const Gatcha<std::string>& picker = _cardPickers[SideIndex(isBuild)];
     if (picker.IsEmpty()) return {};
     const std::string& name = picker.Get();
-    AddCopy(cardDatas[name]);
+    AddCopies(cardDatas[name], 1);
     return name;
 }
 
@@ -162,13 +162,20 @@ bool DataManager::CardRevolution(std::string_view cardName) {
     if (!next || !IsCardRevolution(cardName, next->IsBuild)) return false;
     CardData& card = cardDatas[cardName];
     card.exp -= GetCardMaxExp(card.lv);
-    AddCopy(cardDatas[next->name]);
+    AddCopies(cardDatas[next->name], 1);
     return true;
 }
 
 int DataManager::CardEachRevolution(std::string_view cardName, bool isBuild, bool isCalculate) {
     int steps = 0;
-    while (CardRevolution(cardName)) ++steps;
+    if (CardRevolution(cardName)) {
+        // The rest go in one stroke, since a save may hold millions of copies.
+        CardData& card = cardDatas[cardName];
+        const int cost = GetCardMaxExp(card.lv);
+        steps = 1 + card.exp / cost;
+        card.exp %= cost;
+        AddCopies(cardDatas[EvolvesInto(cardName)->name], steps - 1);
+    }
     if (isCalculate) RenewCardSide(isBuild);
     return steps;
 }

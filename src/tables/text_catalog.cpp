@@ -124,12 +124,15 @@ std::string TextCatalog::ExpandReference(std::string_view reference, Expansion& 
 }
 
 std::string TextCatalog::ExpandKey(std::string_view key, Expansion& expansion, int depth) const {
+    // Following every other branch of a circle to the same end could take hours.
+    if (expansion.isCircular) return "";
     const auto entry = _glossary._entries.find(std::string(key));
     if (entry == _glossary._entries.end()) {
         Fault(expansion, fmt::format("there is no text \"{}\" to refer to", key));
         return "";
     }
     if (depth >= kMaxReferenceDepth) {
+        expansion.isCircular = true;
         Fault(expansion, "its references go round in a circle");
         return "";
     }

@@ -49,6 +49,7 @@ private:
         Language language = Language::en;
         const Cell* origin = nullptr;
         bool usedEnglish = false;
+        bool isCircular = false;
     };
 
     void ReadFolder(const std::filesystem::path& folder, size_t slot);
