@@ -20,7 +20,7 @@ constexpr int kHighestLevel = 1'000'000;
 constexpr int kHighestCount = kMaxCash;
 constexpr double kMostPoints = 1e300;
 
-// The one list of keys, in the order of the file, for both the writer and the reader.
+// The one list of keys, in the order of the file, for both the writer and the reader. New keys go last.
 template <class Archive, class State, class Stamp>
 void VisitKeys(Archive& key, State& s, Stamp& stamp) {
     key("version", stamp.version);
@@ -96,7 +96,6 @@ void VisitKeys(Archive& key, State& s, Stamp& stamp) {
     key("adGetCardTimer", s.adGetCardTimer);
     key("_isRebirthStart", s.isRebirthStart);
     key("isRebirthUseCash", s.isRebirthUseCash);
-    key("isRebirthGoldPaid", s.isRebirthGoldPaid);
     key("_tempRebirthPoint", s.tempRebirthPoint);
     key("updateReward073", s.updateReward073);
     key("checkArabicValueError", s.checkArabicValueError);
@@ -122,6 +121,7 @@ void VisitKeys(Archive& key, State& s, Stamp& stamp) {
     key("language", stamp.language);
     key("currentGoldIcon", s.currentGoldIcon);
     key("beforeDayRecord", s.beforeDayRecord);
+    key("isRebirthGoldPaid", s.isRebirthGoldPaid);
 }
 
 struct Writer {

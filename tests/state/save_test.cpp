@@ -8,6 +8,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::Pair;
 using testing::StartsWith;
 using Save = StateTest;
@@ -64,8 +65,9 @@ TEST_F(Save, EveryKeySurvivesARoundTripWithItsMapsInOrder) {
 TEST_F(Save, KeysAreWrittenInTheirOwnOrderAndStrangersFollow) {
     Launch(R"({"stranger": 1, "beforeDayRecord": 4, "nowCash": 5})");
     data().SetSaveData(false);
-    EXPECT_THAT(File().ToJson(), AllOf(StartsWith(R"({"version":)"),
-                                       EndsWith(R"("Gold_00","beforeDayRecord":4,"stranger":1})")));
+    EXPECT_THAT(File().ToJson(),
+                AllOf(StartsWith(R"({"version":)"), HasSubstr(R"("Gold_00","beforeDayRecord":4,)"),
+                      EndsWith(R"("stranger":1})")));
 }
 
 TEST_F(Save, ANewGameDiffersFromASaveThatLacksItsKeys) {
