@@ -16,7 +16,7 @@ constexpr int kMaxBestStage = 2'100'000'000;
 constexpr int kWrappedCounter = 2'000'000'000;
 constexpr int kAfterWrapping = 60;
 // No table allows anything near it, and sums and products of such levels still fit an int.
-constexpr int kHighestLevel = 1'000'000;
+constexpr int kHighestLevel = 100'000;
 constexpr int kHighestCount = kMaxCash;
 constexpr double kMostPoints = 1e300;
 
