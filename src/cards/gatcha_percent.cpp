@@ -27,7 +27,7 @@ void GatchaPercent::OnTouch(bool isAfter) {
 }
 
 std::string GatchaPercent::GetPercent(int value) {
-    return fmt::format("{:.4f}%", value * 1e-4);
+    return InReadingOrder({fmt::format("{:.4f}", value * 1e-4), "%"});
 }
 
 void GatchaPercent::SetGrade() {

@@ -114,7 +114,9 @@ void GatchaSection::SetReward() {
     const bool isAnyLeft = index < GatchaPercentData::CountEntities() - 1;
     rewardObj->SetActive(isAnyLeft);
     notification->SetActive(IsRewardEarned());
-    if (isAnyLeft) reward->SetText(fmt::format("+{}", GatchaPercentData::GetEntity(index)->RewardCash));
+    if (isAnyLeft)
+        reward->SetText(
+            InReadingOrder({"+", std::to_string(GatchaPercentData::GetEntity(index)->RewardCash)}));
 }
 
 void GatchaSection::GetRewardCash() {

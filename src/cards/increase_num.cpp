@@ -22,7 +22,7 @@ constexpr std::array kTitles = {"InfoP_B_CardEquip", "InfoP_B_CardGet", "InfoP_G
                                 "InfoP_G_CardGet"};
 
 std::string Percent(const BigAmount& value) {
-    return GoldStringChanger::GetGoldString(value) + "%";
+    return InReadingOrder({GoldStringChanger::GetGoldString(value), "%"});
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ void Write(Node& effect, const std::string& rowName) {
     if (rowName.starts_with('E')) {
         widgets::Text(effect, InReadingOrder({Tr("BonusEffectText"), " + ", amount, "%"}), kLook);
     } else if (rowName.starts_with('G')) {
-        widgets::IconAndAmount(effect, "ui/power", kLook).amount->SetText("+ " + amount + "%");
+        widgets::IconAndAmount(effect, "ui/power", kLook)
+            .amount->SetText(InReadingOrder({"+", " ", amount, "%"}));
     } else {
         const std::string figures = gain < kLargestInFull ? FormatN0(gain.ToDouble()) : amount;
         widgets::IconAndAmount(effect, "ui/heart", kLook)

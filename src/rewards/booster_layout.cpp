@@ -47,7 +47,7 @@ void BuildJadeReward(Node& row, AdBoosterPopup& self) {
     Node& claim = row.AddChild("Claim").Pin(anchor::right, {-12, 0}, {136, 72});
     PriceButton(claim, {}, "ui/jade", Tone::jade, [&self] {
         self.OnGetReward();
-    }).amount->SetText(Format("+ {0}", AdBoosterPopup::kRewardCash));
+    }).amount->SetText(InReadingOrder({"+", " ", std::to_string(AdBoosterPopup::kRewardCash)}));
     self.noti = &RedDot(claim);
     MirrorForArabic(row);
 }

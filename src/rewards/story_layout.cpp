@@ -131,7 +131,7 @@ DialogReplayList& BuildAlbumEntry(Node& cell) {
     self.baseBtn->availableTone = Tone::plain;
     self.rewardBtn = &action.AddChild("Claim").Sized(action.size);
     PriceButton(*self.rewardBtn, Tr("DR_Btn_Get"), "ui/jade", Tone::buy, onTouch)
-        .amount->SetText(fmt::format("+{}", DialogReplayList::kRewardCashCount));
+        .amount->SetText(InReadingOrder({"+", std::to_string(DialogReplayList::kRewardCashCount)}));
     return self;
 }
 

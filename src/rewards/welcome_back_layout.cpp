@@ -78,7 +78,8 @@ BonusPopup::Choice BuildChoice(Node& row, Vec2 side, BonusPopup& self, const Cho
     Label& amount = Text(card.AddChild("Amount").Top(244, 44, 12, 12), {},
                          {.size = 32, .color = theme::kLantern, .outline = true});
     Text(card.AddChild("Multiple").Top(288, 32, 12, 12),
-         Tr(look.bonusKey, Tr("DailyF_Hotteok"), Format("x{0}", look.multiple)), {.outline = true});
+         Tr(look.bonusKey, Tr("DailyF_Hotteok"), InReadingOrder({"x", std::to_string(look.multiple)})),
+         {.outline = true});
 
     Node& button = card.AddChild("Take").Bottom(16, kFooterHeight, 16, 16);
     button.Add<PopIn>();

@@ -22,8 +22,9 @@ public:
         const float shift = _text.align == TextAlign::left    ? 0
                             : _text.align == TextAlign::right ? spare
                                                               : spare / 2;
+        const float start = IsRightToLeft() ? room - spare + kIconGap : 0;
         DrawState placed = state;
-        placed.rect = {state.rect.x + shift, state.rect.Center().y - side / 2, side, side};
+        placed.rect = {state.rect.x + shift + start, state.rect.Center().y - side / 2, side, side};
         Image::Draw(list, placed);
     }
 
@@ -48,6 +49,7 @@ std::string TwoToneLevelText(int level) {
 IconAmount IconAndAmount(Node& node, Sprite icon, const TextLook& look) {
     Label& amount =
         Text(node.AddChild("Amount").Fill({.left = look.size * kIconPerText + kIconGap}), {}, look);
+    MirrorForArabic(node);
     return {&node.AddChild("Icon").Fill().Add<LeadingIcon>(std::move(icon), amount), &amount};
 }
 
