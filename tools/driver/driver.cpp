@@ -1,6 +1,7 @@
 #include "driver/driver.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 
@@ -49,6 +50,14 @@ void Import(SaveStore& store, std::string_view json) {
 }
 
 }  // namespace
+
+uint64_t ParseSeed(std::string_view text) {
+    uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), seed);
+    if (error != std::errc() || end != text.end())
+        throw std::invalid_argument("expected a whole number from 0 up");
+    return seed;
+}
 
 Driver::Driver() = default;
 

@@ -28,6 +28,9 @@ struct DriverOptions {
     std::string importJson;         // Save keys written over the home's save.
 };
 
+// For a --seed option. Throws std::invalid_argument.
+uint64_t ParseSeed(std::string_view text);
+
 // A command that could not be carried out. The game is as it was and takes further commands.
 class DriverError : public std::runtime_error {
 public:

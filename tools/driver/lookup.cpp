@@ -27,6 +27,12 @@ bool PathEndsIn(const Node* node, std::string_view path) {
     return false;
 }
 
+void CollectShown(Node& node, std::string_view path, std::vector<Node*>& found) {
+    if (!node.activeInHierarchy() || !node.IsAlive()) return;
+    if (PathEndsIn(&node, path) && IsShown(node)) found.push_back(&node);
+    for (const auto& child : node.children()) CollectShown(*child, path, found);
+}
+
 bool IsWithin(const Node* node, const Node& ancestor) {
     while (node && node != &ancestor) node = node->parent();
     return node != nullptr;
@@ -53,6 +59,14 @@ std::vector<Node*> NodesWhere(const std::function<bool(const Node&)>& wanted) {
 
 std::vector<Node*> NodesNamed(std::string_view path) {
     return NodesWhere([path](const Node& node) { return !path.empty() && PathEndsIn(&node, path); });
+}
+
+std::vector<Node*> ShownNodesNamed(std::string_view path) {
+    std::vector<Node*> found;
+    if (path.empty()) return found;
+    CollectShown(Engine::Current().scene(), path, found);
+    CollectShown(Engine::Current().persistent(), path, found);
+    return found;
 }
 
 bool IsShown(const Node& node) {
@@ -83,12 +97,11 @@ Node& Driver::Find(std::string_view path) const {
 }
 
 bool Driver::Shown(std::string_view path) const {
-    return std::ranges::any_of(NodesNamed(path), [](const Node* node) { return IsShown(*node); });
+    return !ShownNodesNamed(path).empty();
 }
 
 bool Driver::Tappable(std::string_view path) const {
-    return std::ranges::any_of(NodesNamed(path),
-                               [](const Node* node) { return IsShown(*node) && IsReached(*node); });
+    return std::ranges::any_of(ShownNodesNamed(path), [](const Node* node) { return IsReached(*node); });
 }
 
 Vec2 Driver::TapPoint(std::string_view path) const {

@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -10,14 +9,6 @@
 
 namespace tavern {
 namespace {
-
-uint64_t ParseSeed(std::string_view text) {
-    uint64_t seed = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), seed);
-    if (error != std::errc() || end != text.end())
-        throw std::invalid_argument("expected a whole number from 0 up");
-    return seed;
-}
 
 DateTime ParseClock(std::string_view text) {
     if (const auto time = DateTime::ParseIso(text)) return *time;
