@@ -70,8 +70,9 @@ TEST_F(FarEndTest, RunsDrawsAndSaves) {
     hands.Drum("E000/Touch", 3);
     for (const char* skill : {"Skills/Skill1", "Skills/Skill2", "Skills/Skill3", "Skills/Skill4"})
         EXPECT_TRUE(hands.Press(skill)) << skill;
-    for (const char* button : {"Tabs/Food", "Tabs/Tool", "Tabs/Rebirth", "Tabs/Shop", "Tabs/Build", "E001/Info",
-                               "Header/Cards", "AchieveBtn", "GrowBtn", "HurdleBtn", "GoldBooster"}) {
+    for (const char* button :
+         {"Tabs/Food", "Tabs/Tool", "Tabs/Rebirth", "Tabs/Shop", "Tabs/Build", "E001/Info", "Header/Cards",
+          "AchieveBtn", "GrowBtn", "HurdleBtn", "GoldBooster"}) {
         hands.GoHome();
         EXPECT_TRUE(hands.Open(button)) << button;
         Draw();

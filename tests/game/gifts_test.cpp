@@ -273,7 +273,10 @@ TEST_F(GiftsTest, EveryFifthBoostEarnsJadeAndThreeRewardsWait) {
     TapWhenReady("Reward/Claim");
     EXPECT_TRUE(Says("Noti_NoReward"));
 
-    for (int boost = 0; boost < 12; ++boost) TapWhenReady("Body/Boost");
+    for (int boost = 0; boost < 12; ++boost) {
+        Data().adGoldTimer = 0;
+        TapWhenReady("Body/Boost");
+    }
     EXPECT_THAT(TextOf("Reward/Name"), testing::HasSubstr("(15/5)"));
     Tap("Reward/Claim");
     Kill();

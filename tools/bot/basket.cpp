@@ -44,7 +44,8 @@ struct Row {
             return unit * std::pow(State().guardianIncrease, at - 1) *
                    std::pow(State().baseGuardianLvMulty, Milestones::OfStaff(at).reached);
         }
-        return unit * at * (index == 0 ? 1 : std::pow(State().baseBuildLvMulty, Milestones::OfFacility(at).reached));
+        return unit * at *
+               (index == 0 ? 1 : std::pow(State().baseBuildLvMulty, Milestones::OfFacility(at).reached));
     }
 
     double PriceOf(int levels) const {
@@ -100,7 +101,8 @@ Shelf::Shelf(double tapsPerSecond) : _tapsPerSecond(tapsPerSecond) {
              .bonusPerStaffLevel = data.buildGuardianMulty.Get(row.name)});
     }
     for (const GuardianData& row : GuardianData::All()) {
-        const double unit = row.Atk * data.guardianMulty.Get(row.name, 1) / data.guardianSpeed.Get(row.name, 1);
+        const double unit =
+            row.Atk * data.guardianMulty.Get(row.name, 1) / data.guardianSpeed.Get(row.name, 1);
         _staff.push_back({.isStaff = true,
                           .index = row.Index,
                           .level = data.guardianLv.Get(row.name),
@@ -169,7 +171,8 @@ void Shelf::AddLevelOffers(std::vector<Row>& rows, std::vector<Offer>& offers) c
         };
         offer(1);
         if (row.level == 0) break;
-        offer((row.isStaff ? Milestones::OfStaff(row.level) : Milestones::OfFacility(row.level)).levelsToNext);
+        offer(
+            (row.isStaff ? Milestones::OfStaff(row.level) : Milestones::OfFacility(row.level)).levelsToNext);
     }
 }
 
@@ -187,8 +190,8 @@ std::vector<Offer> Shelf::Offers() {
         const auto next = std::ranges::find(_enhancements, isScenery, &BeefUpData::isBuild);
         if (next == _enhancements.end()) continue;
         const double share = (*next)->Value / 100.0 * State().rebirthBeefUpBonus;
-        const double gain =
-            isScenery ? kPowerWeight * share / State().guardianUpgradeMulty : share / State().buildUpgradeMulty;
+        const double gain = isScenery ? kPowerWeight * share / State().guardianUpgradeMulty
+                                      : share / State().buildUpgradeMulty;
         offers.push_back({.price = (*next)->Cost, .gain = gain + kUpgradeAppeal, .enhancement = *next});
     }
     return offers;
@@ -225,7 +228,8 @@ Basket FillBasket(double tapsPerSecond) {
     basket.facilityLevels.resize(BuildData::CountEntities());
     basket.staffLevels.resize(GuardianData::CountEntities());
 
-    const double income = State().incGold.ToDouble() + State().buildInc.Get(kStandRow).ToDouble() * tapsPerSecond;
+    const double income =
+        State().incGold.ToDouble() + State().buildInc.Get(kStandRow).ToDouble() * tapsPerSecond;
     double wallet = State().nowGold().ToDouble();
     Shelf shelf(tapsPerSecond);
     for (int picks = 0; picks < kMostPicks; ++picks) {

@@ -65,7 +65,8 @@ std::string Draw(const Panel& panel, const std::vector<Sample>& samples, double 
     std::string svg = Text(kLeft, top - 10, "start", panel.name, 14);
     for (double height = 0; height <= highest; height += step) {
         svg += fmt::format(R"(<path d="M{} {:.0f}h{}" stroke="#e6dccb"/>)", kLeft, y(height), kPlotWidth);
-        svg += Text(kLeft - 8, y(height) + 4, "end", fmt::format("{}{}", panel.isLogarithmic ? "1e" : "", height));
+        svg += Text(kLeft - 8, y(height) + 4, "end",
+                    fmt::format("{}{}", panel.isLogarithmic ? "1e" : "", height));
     }
     for (double at = 0; at <= hours; at += RoundStep(hours, 12))
         svg += Text(x(at), y(0) + 16, "middle", fmt::format("{:g} h", at));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "bot/basket.h"
 #include "bot/hands.h"
 
@@ -22,7 +25,8 @@ void DrawCards(Hands& hands, bool paysForOne);
 // Spends what is not needed for the next card draw.
 void BuyShopUpgrades(Hands& hands);
 // Buys a hotteok pack if that should carry the run to a milestone of the growth pass that repays it.
-bool BuyPackForMilestone(Hands& hands);
+// Answers its name.
+std::optional<std::string> BuyPackForMilestone(Hands& hands);
 
 // run_end.cpp
 // Spends the tickets, on new stages while they look winnable.

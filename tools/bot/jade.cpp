@@ -20,9 +20,9 @@ constexpr int kSmallPackDays = 5;
 constexpr int kLargePackDays = 15;
 
 // How much a player cares for a level of each shop upgrade.
-const std::map<std::string, double> kShopAppeal = {
-    {"S002", 3}, {"S003", 2},   {"S004", 3},   {"S005", 3}, {"S006", 3},
-    {"S007", 2}, {"S008", 0.6}, {"S009", 0.6}, {"S010", 1}, {"S011", 0.8}};
+const std::map<std::string, double> kShopAppeal = {{"S002", 3}, {"S003", 2},  {"S004", 3},   {"S005", 3},
+                                                   {"S006", 3}, {"S007", 2},  {"S008", 0.6}, {"S009", 0.6},
+                                                   {"S010", 1}, {"S011", 0.8}};
 
 bool IsSideOpen(bool isBuild) {
     return isBuild ? GameManager::instance->isBuildGatcha : GameManager::instance->isGuardianGatcha;
@@ -47,8 +47,8 @@ void ClaimCollectionLevel(Hands& hands, const CardSide& side, const std::string&
 const GatchaCardData* BestSpareCard(const CardSide& side) {
     const GatchaCardData* best = nullptr;
     for (const GatchaCardData& card : GatchaCardData::All()) {
-        const bool isSpare =
-            card.IsBuild == side.isBuild && State().cardDatas.Get(card.name).isGet && !side.IsEquipped(card.name);
+        const bool isSpare = card.IsBuild == side.isBuild && State().cardDatas.Get(card.name).isGet &&
+                             !side.IsEquipped(card.name);
         if (isSpare && (!best || EquipValue(card.name) > EquipValue(best->name))) best = &card;
     }
     return best;
@@ -131,13 +131,16 @@ void BuyShopUpgrades(Hands& hands) {
     }
 }
 
-bool BuyPackForMilestone(Hands& hands) {
+std::optional<std::string> BuyPackForMilestone(Hands& hands) {
     const auto milestones = GrowPurchaseData::All();
-    const auto next = std::ranges::upper_bound(milestones, State().ach_bestStageNum, {}, &GrowPurchaseData::Day);
-    if (next == milestones.end() || next->Day - State().stageNum > kLargePackDays) return false;
-    const ShopData& pack = *ShopData::GetEntity(next->Day - State().stageNum > kSmallPackDays ? "S001" : "S000");
+    const auto next =
+        std::ranges::upper_bound(milestones, State().ach_bestStageNum, {}, &GrowPurchaseData::Day);
+    if (next == milestones.end() || next->Day - State().stageNum > kLargePackDays) return std::nullopt;
+    const ShopData& pack =
+        *ShopData::GetEntity(next->Day - State().stageNum > kSmallPackDays ? "S001" : "S000");
     const int limit = std::min(State().nowCash, next->Free + next->Normal + next->Premium);
-    return pack.UpgradeBase <= limit && BuyInShop(hands, pack);
+    if (pack.UpgradeBase > limit || !BuyInShop(hands, pack)) return std::nullopt;
+    return pack.name;
 }
 
 }  // namespace tavern::bot

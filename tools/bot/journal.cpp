@@ -28,17 +28,18 @@ void ForEachThing(Visit visit) {
     const DataManager& data = State();
     for (const auto& [name, level] : data.buildLv) visit(name, level > 0, true);
     for (const auto& [name, level] : data.guardianLv) visit(name, level > 0, true);
-    for (const DialogList& row : DialogList::All()) visit(row.DialogId, data.HasSeenDialog(row.DialogId), true);
+    for (const DialogList& row : DialogList::All())
+        visit(row.DialogId, data.HasSeenDialog(row.DialogId), true);
     for (const UpgradeData& row : UpgradeData::All()) {
-        if (row.name != kBuyAllUpgrade) visit(row.name, data.IsUpgradeOpen(row.name), row.Effect == UpgradeE::open);
+        if (row.name != kBuyAllUpgrade)
+            visit(row.name, data.IsUpgradeOpen(row.name), row.Effect == UpgradeE::open);
     }
     for (const auto& [name, isOwned] : data.upgradeBuild) visit(name, isOwned, false);
     for (const auto& [name, isOwned] : data.upgradeGold) visit(name, isOwned, false);
     for (const auto& [name, state] : data.achieveList) visit(name, state != AchieveState::notReached, false);
-    for (const RebirthData& row : RebirthData::All()) visit(row.name, data.rebirthLv.Get(row.name) > 0, false);
-    for (const ShopData& row : ShopData::All()) {
-        if (row.MaxLv > 0) visit(row.name, data.shopLv.Get(row.name) > 0, false);
-    }
+    for (const RebirthData& row : RebirthData::All())
+        visit(row.name, data.rebirthLv.Get(row.name) > 0, false);
+    for (const ShopData& row : ShopData::All()) visit(row.name, data.shopLv.Get(row.name) > 0, false);
     for (const HurdleData& row : HurdleData::All()) {
         if (row.MaxLv > 0) visit(row.name, data.hurdleLv.Get(row.name) > 0, false);
     }

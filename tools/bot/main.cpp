@@ -52,7 +52,8 @@ std::optional<Request> ParseRequest(int argc, char** argv) {
 }
 
 void Write(const std::string& file, const std::string& text) {
-    if (!file.empty() && !(std::ofstream(file) << text << std::flush)) throw std::runtime_error("cannot write " + file);
+    if (!file.empty() && !(std::ofstream(file) << text << std::flush))
+        throw std::runtime_error("cannot write " + file);
 }
 
 void PrintProgress(int date, const Journal& journal) {
@@ -64,7 +65,8 @@ void PrintProgress(int date, const Journal& journal) {
 }
 
 std::vector<Target> Play(Player& player, const std::string& plan) {
-    fmt::print("date minutes    day   best    income     lotus rebirths   jade challenge facilities upgrades\n");
+    fmt::print(
+        "date minutes    day   best    income     lotus rebirths   jade challenge facilities upgrades\n");
     if (plan == "opening") {
         while (player.Played() < kOpeningSeconds && !IsOpeningOver(player.journal())) {
             player.PlayUntil(player.Played() + kOpeningReportSeconds);
@@ -97,11 +99,13 @@ int Run(int argc, char** argv) {
 
     const std::vector<Target> targets = Play(player, request->plan);
     for (const Target& target : targets) fmt::print("{}\n", target.Text());
-    for (const auto& [button, times] : player.hands().misses) fmt::print("out of reach: {} x{}\n", button, times);
+    for (const auto& [button, times] : player.hands().misses)
+        fmt::print("out of reach: {} x{}\n", button, times);
     const std::vector<std::string> problems = game.AllProblems();
     for (const std::string& problem : problems) fmt::print("problem: {}\n", problem);
 
-    const std::string title = fmt::format("tavern-bot --play {} --seed {}", request->plan, request->setup.seed);
+    const std::string title =
+        fmt::format("tavern-bot --play {} --seed {}", request->plan, request->setup.seed);
     Write(request->chartFile, ChartOf(player.journal().samples, title));
     Write(request->firstsFile, FirstsCsv(player.journal()));
     Write(request->saveFile, game.SaveJson());

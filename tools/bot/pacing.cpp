@@ -73,7 +73,8 @@ std::vector<Target> OpeningTargets(const Journal& journal) {
     std::optional<double> regained = Between(journal, rebirth, dayRegained);
     if (regained) *regained *= 100 / *Played(journal, rebirth);
     return {
-        {"first stand level, after the opening scene", Between(journal, openingSceneOver, standLevel), 0, 15, " s"},
+        {"first stand level, after the opening scene", Between(journal, openingSceneOver, standLevel), 0, 15,
+         " s"},
         {"first facility", Played(journal, facility), 0, 90, " s"},
         {"guests come, tutorial over", Played(journal, tutorialOver, kMinute), 0, 6, " min"},
         {"first fever", Played(journal, fever, kMinute), 0, 20, " min"},
@@ -88,9 +89,11 @@ std::vector<Target> OpeningTargets(const Journal& journal) {
 
 std::vector<Target> SixtyDayTargets(const Journal& journal) {
     const std::vector<Sample> evenings = Evenings(journal);
-    const double jadeADay = static_cast<double>(evenings.back().jadeEarned) / static_cast<double>(evenings.size());
+    const double jadeADay =
+        static_cast<double>(evenings.back().jadeEarned) / static_cast<double>(evenings.size());
     return {
-        {"days in a row without a record, first two weeks", LongestWithoutRecord(evenings, kFortnight), 0, 0, ""},
+        {"days in a row without a record, first two weeks", LongestWithoutRecord(evenings, kFortnight), 0, 0,
+         ""},
         {"days in a row without a record", LongestWithoutRecord(evenings, evenings.size()), 0, 2, ""},
         {"all facilities and staff, on calendar day", Date(journal, Milestone::fullHouse), 20, 45, ""},
         {"day 2,000, on calendar day", Date(journal, Milestone::day2000), 25, 60, ""},

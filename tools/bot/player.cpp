@@ -27,7 +27,11 @@ constexpr double kSecondsBetweenSittings = 12 * kSecondsPerHour;
 }  // namespace
 
 Player::Player(Driver& driver, bool keepsTapping)
-    : _hands(driver, [this] { _journal.Observe({Played(), _date}); }), _keepsTapping(keepsTapping) {}
+    : _hands(driver,
+             [this] {
+                 _journal.Observe({Played(), _date});
+             }),
+      _keepsTapping(keepsTapping) {}
 
 void Player::PlayUntil(double played) {
     while (Played() < played) TakeTurn();
@@ -106,7 +110,9 @@ void Player::ForgetPace() {
 }
 
 void Player::EndRun() {
-    if (!_hasBoughtPack && BuyPackForMilestone(_hands)) {
+    if (const auto pack = _hasBoughtPack ? std::nullopt : BuyPackForMilestone(_hands)) {
+        // A pack leaves no trace in the save for the journal to find.
+        _journal.firsts.try_emplace(*pack, Moment{Played(), _date});
         _hasBoughtPack = true;
         return ForgetPace();
     }

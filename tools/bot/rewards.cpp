@@ -32,7 +32,7 @@ bool OpenSidePage(Hands& hands, const char* button) {
     return hands.Open(button);
 }
 
-void TopUpBooster(Hands& hands, const char* button, int PlayTimers::* timer) {
+void TopUpBooster(Hands& hands, const char* button, int PlayTimers::*timer) {
     if (!State().IsUpgradeOpen("U_A0006") || State().*timer > kBoosterSeconds - kSecondsPerHour) return;
     if (!OpenSidePage(hands, button)) return;
     for (int taps = 0; taps < kMostTaps && State().*timer <= kBoosterSeconds; ++taps) {
@@ -62,9 +62,11 @@ void ClaimAchievements(Hands& hands) {
 void ClaimAlbum(Hands& hands) {
     const DataManager& data = State();
     const auto unclaimed = std::ssize(data.dialogList) - std::ssize(data.dialogRewardList);
-    if (!data.IsUpgradeOpen("U_A0010") || unclaimed < 2 * kWorthAVisit || !OpenSidePage(hands, "AlbumBtn")) return;
+    if (!data.IsUpgradeOpen("U_A0010") || unclaimed < 2 * kWorthAVisit || !OpenSidePage(hands, "AlbumBtn"))
+        return;
     for (const DialogList& scene : DialogList::All()) {
-        if (data.HasSeenDialog(scene.DialogId) && std::ranges::count(data.dialogRewardList, scene.DialogId) == 0)
+        if (data.HasSeenDialog(scene.DialogId) &&
+            std::ranges::count(data.dialogRewardList, scene.DialogId) == 0)
             hands.PressInList(scene.name + "/Action/Claim");
     }
 }
@@ -83,7 +85,8 @@ void ClaimGrowthPass(Hands& hands) {
 }
 
 void ThrowAxes(Hands& hands) {
-    if (!State().IsUpgradeOpen("U_A0016") || (State().isGetDailyReward && State().dailyTicketCount <= 0)) return;
+    if (!State().IsUpgradeOpen("U_A0016") || (State().isGetDailyReward && State().dailyTicketCount <= 0))
+        return;
     if (!OpenSidePage(hands, "DailyBtn")) return;
     for (int taps = 0; taps < kMostTaps && hands.ReturnTo("Throw") && State().dailyTicketCount > 0; ++taps) {
         hands.Open("Throw");
@@ -100,12 +103,14 @@ void UseSkills(Hands& hands) {
     for (int skill = 0; skill < kSkillCount; ++skill) {
         const bool isReady = State().ach_bestStageNum >= SkillOpenStage(skill) &&
                              State().*kSkillRunTimers[skill] <= 0 && State().*kSkillCoolTimers[skill] <= 0;
-        if (isReady && hands.OpenTab(UIBtn::kBuildView)) hands.Press(fmt::format("Skills/Skill{}", skill + 1));
+        if (isReady && hands.OpenTab(UIBtn::kBuildView))
+            hands.Press(fmt::format("Skills/Skill{}", skill + 1));
     }
 }
 
 void CatchGift(Hands& hands) {
-    if (GameManager::instance->isRewardOn && hands.CanPress("RewardObj/Touch")) hands.Press("RewardObj/Touch");
+    if (GameManager::instance->isRewardOn && hands.CanPress("RewardObj/Touch"))
+        hands.Press("RewardObj/Touch");
 }
 
 void CollectRewards(Hands& hands) {

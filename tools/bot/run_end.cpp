@@ -23,7 +23,8 @@ constexpr double kHeadStartWorth = 0.04;
 
 bool LooksWinnable(int stage) {
     const double days = std::max(90 + 20 * stage - State().rebirthEnemyWeekSub.ToInt(), 110);
-    const double appetite = BaseData::Get("EnemyHp") * std::pow(EnemyGenerator::instance->enemyHpIncrease, days);
+    const double appetite =
+        BaseData::Get("EnemyHp") * std::pow(EnemyGenerator::instance->enemyHpIncrease, days);
     return ServingRate() >= kGuestsPerSecond * appetite * (1 - State().rebirthEnemyWeekMulty);
 }
 

@@ -19,8 +19,8 @@ constexpr size_t kWorthBuyingAll = 3;
 // The facility list or the staff list.
 struct List {
     int view;
-    UpgradeBtnGrade PlayerSettings::* mode;
-    OrderedMap<int> RunProgress::* levels;
+    UpgradeBtnGrade PlayerSettings::*mode;
+    OrderedMap<int> RunProgress::*levels;
 };
 
 constexpr List kFacilities{UIBtn::kBuildView, &PlayerSettings::buildBtnGrade, &RunProgress::buildLv};
