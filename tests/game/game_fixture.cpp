@@ -6,6 +6,7 @@
 
 #include "flow/game_manager.h"
 #include "state/data_manager.h"
+#include "tables/table_store.h"
 
 namespace tavern {
 
@@ -15,6 +16,10 @@ DataManager& Data() {
 
 GameManager& Hub() {
     return *GameManager::instance;
+}
+
+GameTest::GameTest() {
+    TableStore::LoadShipped();
 }
 
 void GameTest::StartMidGame(const MidGame& game, GameSetup setup) {

@@ -29,6 +29,10 @@ GameManager& Hub();
 //     Tap("Tabs/Shop");
 class GameTest : public testing::Test, public Playthrough {
 protected:
+    // The shipped tables are there before the test body runs, so a test may read a design number before it
+    // starts its game, also when it runs alone.
+    GameTest();
+
     static constexpr double kPatienceSeconds = 60;
 
     // Starts past the tutorial and steps until the main scene is ready to be played:
