@@ -77,6 +77,19 @@ TEST_F(FarEndTest, RunsDrawsAndSaves) {
         EXPECT_TRUE(hands.Open(button)) << button;
         Draw();
     }
+    // Every card is at its highest level, so the copies drawn have nowhere to go.
+    for (const auto& [tab, side] : {std::pair{"Tabs/Build", "Build"}, std::pair{"Tabs/Food", "Guardian"}}) {
+        hands.GoHome();
+        ASSERT_TRUE(hands.Press(tab) && hands.Open("Header/Cards") &&
+                    hands.Open("GatchaMain/Window/Body/Draw"));
+        const int jade = Data().nowCash;
+        EXPECT_TRUE(hands.Press(fmt::format("{}/Draws/Big", side))) << side;
+        hands.Wait(3);
+        Draw();
+        EXPECT_EQ(Data().nowCash, jade - BaseData::Get("GatchaBigCash")) << side;
+    }
+    const int jade = Data().nowCash;
+    hands.GoHome();
     hands.Wait(150);
     hands.Away(kSecondsPerHour);
     Draw();
@@ -84,7 +97,7 @@ TEST_F(FarEndTest, RunsDrawsAndSaves) {
     Restart();
     WaitForTavern();
     EXPECT_EQ(Data().stageNum, kMaxStage);
-    EXPECT_EQ(Data().nowCash, kMaxCash);
+    EXPECT_EQ(Data().nowCash, jade);
     EXPECT_EQ(Data().buildLv.Get("E017"), Data().maxUpgradeLV);
     EXPECT_GE(Data().nowGold().Magnitude(), kInfiniteExponent - 1);
     EXPECT_LT(Data().nowGold().Exponent(), kInfiniteExponent);
