@@ -46,7 +46,6 @@ constexpr std::array kNotNegative = {"AdRewardTime",
                                      "HurdleAdCount",
                                      "LikeBoss",
                                      "LikeAddEffect",
-                                     "Daily_TicketResetCount",
                                      "Daily_TicketResetCount_Purchase",
                                      "Daily_Buff_Max",
                                      "Daily_Buff_MaxPurchase",
@@ -79,6 +78,8 @@ constexpr std::array kDailyPrizes = {"Gold", "Cash", "Ticket", "SilverAxe", "Gol
 
 // A full wave is MaxEnemy give or take this many guests, and a wave of none would never be served.
 constexpr int kWaveSizeSpread = 3;
+// The daily game's own allowance of tickets is this constant less 2.
+constexpr int kTicketsHeldBack = 2;
 
 // The constant's value, or `least` if it is missing.
 int RequireAtLeast(DataFaults& faults, std::string_view name, int least) {
@@ -112,6 +113,7 @@ void CheckConstants(DataFaults& faults) {
         }
     }
     RequireAtLeast(faults, "MaxEnemy", kWaveSizeSpread + 1);
+    RequireAtLeast(faults, "Daily_TicketResetCount", kTicketsHeldBack);
     CheckDailyPrizes(faults);
 }
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app/game.h"
 #include "flow/popup_host.h"
 #include "game/game_fixture.h"
@@ -69,6 +71,23 @@ TEST_F(AchievementsTest, TalliesCountCallsRecordsKeepTheBestAndSumsAddUp) {
             AchieveManager::AchieveAdd(counter, BigAmount(count));
         }
         EXPECT_EQ(AchieveManager::GetNowData(counter), expected) << static_cast<int>(counter);
+    }
+}
+
+TEST_F(AchievementsTest, CountersStopAtTheirLimitInsteadOfWrapping) {
+    StartQuiet();
+    constexpr int kMost = std::numeric_limits<int>::max();
+    DataManager& data = Data();
+    data.ach_touchCount = data.ach_playTimer = data.ach_enemyCount = kMost;
+    data.ach_bestGetCash = 2'000'000'000;
+    for (const Achieve counter : {Achieve::touchCount, Achieve::playTimer, Achieve::enemyCount}) {
+        AchieveManager::AchieveAdd(counter, 1.0);
+    }
+    AchieveManager::AchieveAdd(Achieve::bestGetCash, 1e12);
+    AchieveManager::AchieveAdd(Achieve::lvUpCountAdd, 1e12);
+    for (const int counter : {data.ach_touchCount, data.ach_playTimer, data.ach_enemyCount,
+                              data.ach_bestGetCash, data.ach_lvUpCountAdd}) {
+        EXPECT_EQ(counter, kMost);
     }
 }
 

@@ -55,8 +55,11 @@ TEST_F(AmountText, ShowsDurationsInWordsAndOnAClock) {
              {0, "0" + s, "00:00"},
              {59, "59" + s, "00:59"},
              {60, "1" + m, "01:00"},
+             {61, "1" + m + " 1" + s, "01:01"},
              {69, "1" + m + " 9" + s, "01:09"},
+             {3600, "1" + h, "1:00:00"},
              {3659, "1" + h, "1:00:59"},
+             {3660, "1" + h + " 1" + m, "1:01:00"},
              {90'061, "25" + h + " 1" + m, "25:01:01"},
          }) {
         EXPECT_EQ(GoldStringChanger::GetTimeString(time), words);
@@ -64,6 +67,21 @@ TEST_F(AmountText, ShowsDurationsInWordsAndOnAClock) {
     }
     EXPECT_EQ(GoldStringChanger::GetTimeStringColon(-5), "00:00");
     EXPECT_EQ(GoldStringChanger::GetTimeStringUnderBar(3720), "1" + h + "_2" + m);
+}
+
+TEST_F(AmountText, ArabicReadsTheSmallerUnitFirst) {
+    TextManager& texts = *TextManager::instance;
+    const Language before = std::exchange(texts.language, Language::ar);
+    const std::string h = Text("Hour");
+    const std::string m = Text("Minute");
+    const std::string s = Text("Second");
+    EXPECT_EQ(GoldStringChanger::GetTimeString(61), s + "1 " + m + "1");
+    EXPECT_EQ(GoldStringChanger::GetTimeString(3660), m + "1 " + h + "1");
+    EXPECT_EQ(GoldStringChanger::GetTimeString(59), s + "59");
+    EXPECT_EQ(GoldStringChanger::GetTimeStringColon(69), "09:01");
+    EXPECT_EQ(GoldStringChanger::GetTimeStringColon(9), "09:00");
+    EXPECT_EQ(GoldStringChanger::GetTimeStringColon(3661), "01:01:1");
+    texts.language = before;
 }
 
 }  // namespace

@@ -107,6 +107,43 @@ TEST_F(Formulas, EveryFactorReachesTheAttack) {
     EXPECT_FLOAT_EQ(d.GuardianSpeedCalc("G009"), 2 * 0.81f);
 }
 
+TEST_F(Formulas, APartnerTheTapsShareAndTheBoostersKeepToTheirFigures) {
+    DataManager& d = data();
+    d.buildLv["E001"] = 1;
+    d.SetBuildGuardianMulty("G002", 0.5);
+    for (const auto& [partnerLevel, income] : std::map<int, double>{{0, 15}, {1, 15}, {7, 45}}) {
+        d.guardianLv["G002"] = partnerLevel;
+        EXPECT_THAT(d.BuildCalc("E001"), IsAbout(income)) << partnerLevel;
+    }
+
+    // The stand at level 0 still takes its share, and BuildIncSum passes it on by itself.
+    d.buildLv["E000"] = 0;
+    d.SetTouchPercent(10);
+    d.BuildIncSum();
+    EXPECT_THAT(d.buildInc["E000"], IsAbout(4.5));
+    d.shopLv["S009"] = 2;
+    d.SetSkillProductMulty(true);
+    d.BuildCalc("E000");
+    EXPECT_THAT(d.buildInc["E000"], IsAbout(4.5 * 6));
+
+    for (const auto& [level, factor] : std::map<int, int>{{0, 1}, {9, 1}, {10, 2}, {19, 2}, {25, 4}}) {
+        EXPECT_EQ(DataManager::BoosterLvCalc(level), factor) << level;
+    }
+    d.shopLv["S003"] = 20;
+    d.adAtkTimer = 0;
+    d.SetAdAtkBonus();
+    EXPECT_EQ(d.adBonusAtk, 1);
+    EXPECT_FLOAT_EQ(d.GetAdAtkBonus(), (3 + 0.1f * 20) * 4);
+    EXPECT_EQ(d.GetSkillTime(4), 0);
+
+    // "Life" and a member at level 0 add nothing; the twins add half.
+    d.guardianLv["G002"] = 0;
+    d.guardianLv["G007"] = 1;
+    d.GuardianAllCalc();
+    EXPECT_THAT(d.guardianAtk["G002"], IsAbout(4 / 1.1));
+    EXPECT_THAT(d.GetGuardianAllAtk(), IsAbout(1.5 * 4));
+}
+
 TEST_F(Formulas, AmountsPastTheRangeOfADoubleAreRight) {
     EXPECT_THAT(Calculator::Pow(1.15, 12'000), IsAbout(BigAmount(1.15).Pow(12'000)));
     EXPECT_THAT(Calculator::Pow(3, 4000), IsAbout(BigAmount(3).Pow(4000)));
@@ -121,6 +158,16 @@ TEST_F(Formulas, AmountsPastTheRangeOfADoubleAreRight) {
     data().buildLv["E001"] = 200'000;
     data().RenewIncomes();
     EXPECT_EQ(data().incGold.Exponent(), kInfiniteExponent - 1);
+}
+
+TEST_F(Formulas, PowersAndSeriesKeepToTheirEdges) {
+    EXPECT_EQ(Calculator::Pow(2, 0), 1);
+    EXPECT_EQ(Calculator::Pow(2, -3), BigAmount(0.125));
+    EXPECT_THAT(Calculator::Pow(1.15, 5000), IsAbout(std::pow(1.15, 5000)));
+    EXPECT_THAT(Calculator::Pow(1.15, 5001), IsAbout(BigAmount(std::pow(1.15, 5000)) * 1.15));
+    EXPECT_EQ(Calculator::GetRebirthPoint(1, 10, 0.5), 32);
+    EXPECT_EQ(Calculator::GetRebirthPoint(5, 0, 0.5), 0);
+    EXPECT_EQ(Calculator::GetRebirthPoint(1, -3, 0.5), 0);
 }
 
 TEST_F(Formulas, TheAffordableLevelsAreThoseWhosePriceIsHeld) {

@@ -13,10 +13,11 @@
 
 namespace tavern {
 
-// A running game state without a screen, for the tests and the benchmarks.
+// A running game state without a screen, for the tests and the benchmarks. Its files are in memory unless
+// it is handed others.
 class StateRig {
 public:
-    StateRig() {
+    explicit StateRig(Storage* files = nullptr) : store(files ? *files : disk, kFileName, "test") {
         TableStore::LoadShipped();
         engine.persistent().AddChild("Texts").Add<TextManager>();
         engine.RegisterScene(kTitleScene, [](Node&) {});

@@ -72,6 +72,7 @@ TEST(Loader, NamesTheFileLineAndReasonOfABadRow) {
         {"tables/BaseData.csv", "Grade,", "Grade,1,2", "3 cells instead of 2"},
         {"tables/BaseData.csv", "Grade,", "Grade,\"1", "never closed"},
         {"tables/BaseData.csv", "Grade,", "MaxUpgrade,5", "an earlier row has this name"},
+        {"tables/BaseData.csv", "Daily_TicketResetCount,", "Daily_TicketResetCount,1", "must be at least 2"},
         {"tables/BuildData.csv", "name,", "name,Product,Buy,BuyPercent", "the first row must be"},
         {"tables/BuildData.csv", "E003,", "E003,10,1,110", "BuyPercent must be 115"},
         {"tables/BuildData.csv", "E003,", "E004,10,1,115", "\"E003\" belongs here"},

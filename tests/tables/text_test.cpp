@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <locale>
+
+#include "amount/big_amount.h"
 #include "engine/engine.h"
 #include "engine/problems.h"
 #include "engine/text/arabic_shaper.h"
 #include "engine/text/fonts.h"
 #include "engine/text/label.h"
+#include "tables/cell_parsers.h"
 #include "tables/content_tables.h"
 #include "tables/data_copy.h"
 #include "tables/localized.h"
@@ -34,6 +38,38 @@ TEST(TextFormat, WritesNumbers) {
         {FormatShortest(1e15), "1E+15"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+// A locale that writes 1.234,5 as Germans do, for the whole process while it lives.
+class CommaLocale {
+public:
+    CommaLocale() : _before(std::locale::global(std::locale(std::locale::classic(), new Punctuation))) {}
+    CommaLocale(const CommaLocale&) = delete;
+    CommaLocale& operator=(const CommaLocale&) = delete;
+    ~CommaLocale() { std::locale::global(_before); }
+
+private:
+    struct Punctuation : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    std::locale _before;
+};
+
+TEST(TextFormat, IsTheSameUnderEveryLocale) {
+    const CommaLocale german;
+    EXPECT_EQ(FormatN0(1234567.5), "1,234,568");
+    EXPECT_EQ(FormatN2(1234.5), "1,234.50");
+    EXPECT_EQ(FormatF4(0.5), "0.5000");
+    EXPECT_EQ(FormatShortest(2.5), "2.5");
+    EXPECT_EQ(Format("{0} x {1}", 1.5, 1234567), "1.5 x 1234567");
+    EXPECT_EQ(BigAmount(1234567.0).ToGroupedText(), "1,234,567");
+    EXPECT_EQ(BigAmount::Parse("2.5e20"), BigAmount::FromDigits(25, 19));
+    double cell = 0;
+    EXPECT_TRUE(ParseCell("2.5e20", cell));
+    EXPECT_EQ(cell, 2.5e20);
+    EXPECT_FALSE(ParseCell("2,5", cell));
 }
 
 TEST(TextFormat, FillsPlaceholdersAndLeavesBadOnesStanding) {
