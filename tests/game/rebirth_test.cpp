@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "cards/rebirth_terms.h"
+#include "defence/enemy_generator.h"
 #include "flow/popup_host.h"
 #include "game/game_fixture.h"
+#include "production/buy_row.h"
 #include "state/calculator.h"
 #include "state/data_manager.h"
 #include "state/gold_string_changer.h"
@@ -56,7 +58,13 @@ protected:
 };
 
 TEST_F(RebirthTest, TheFirstRebirthGoesFromTheOfferToThePaidPoints) {
-    OpenTab(FirstDay(), 0, R"(, "shopLv": {"S004": 1}, "rebirthLv": {"R006": 2})");
+    OpenTab(FirstDay(), 0,
+            R"(, "shopLv": {"S004": 1}, "rebirthLv": {"R006": 2}, "guardianLv": {"G001": 6},
+                "upgradeOpen": {"U_B0001": true}, "upgradeBuild": {"Wall_01": true}, "collectExp": [40, 3],
+                "cardDatas": {"G_Build001": {"isGet": true, "lv": 3, "exp": 1}}, "cardEquipListB": ["G_Build001"],
+                "ach_touchCount": 77)");
+    const double equipBonus = Data().cardEquipBonusB;
+    ASSERT_GT(equipBonus, 1);
     Wait(0.1);
     EXPECT_THAT(TextOf("Header/Offer/Points/Value"),
                 HasSubstr(GoldStringChanger::GetGoldString(Data().GetRebirthPoint(false, false))));
@@ -69,7 +77,19 @@ TEST_F(RebirthTest, TheFirstRebirthGoesFromTheOfferToThePaidPoints) {
     WaitFor("Unlock/Window/Body/Confirm");
     EXPECT_EQ(TextOf("Unlock/Window/Body/Name"), Tr("U_A0101"));
     EXPECT_EQ(TextOf("RebirthCount/Count"), "1");
+    // A life's levels, upgrades and enhancements start afresh; its cards, shop and records stay.
     EXPECT_EQ(Data().buildLv["E001"], 0);
+    EXPECT_EQ(Data().guardianLv["G001"], 1);
+    EXPECT_FALSE(Data().IsUpgradeOpen("U_B0001"));
+    EXPECT_TRUE(Data().IsUpgradeOpen("U_A0001"));
+    EXPECT_FALSE(Data().upgradeBuild["Wall_01"]);
+    EXPECT_EQ(Data().cardDatas["G_Build001"], (CardData{.isGet = true, .lv = 3, .exp = 1}));
+    EXPECT_EQ(Data().cardEquipListB.front(), "G_Build001");
+    EXPECT_EQ(Data().cardEquipBonusB, equipBonus);
+    EXPECT_EQ(Data().collectExp, (std::array{40, 3}));
+    EXPECT_EQ(Data().Lv(DataType::shop, "S004"), 1);
+    EXPECT_EQ(Data().ach_touchCount, 77);
+    EXPECT_EQ(Data().ach_bestStageNum, FirstDay());
     EXPECT_LT(Data().stageNum, 5);
     EXPECT_LT(Data().nowGold(), BigAmount(Row("R006").Value));
     EXPECT_EQ(Data().nowRebirthPoint, kHeld);
@@ -155,18 +175,34 @@ TEST_F(RebirthTest, TheOfferFollowsTheDaysThatPassWhileItIsOpen) {
 }
 
 TEST_F(RebirthTest, EveryUpgradeIsPaidForAndTakesEffect) {
-    OpenTab(FirstDay(), 1, R"(, "guardianLv": {"G001": 1})");
+    OpenTab(FirstDay(), 1, R"(, "guardianLv": {"G001": 1}, "upgradeBuild": {"Wall_01": true})");
     Data().nowRebirthPoint = 1e9;
     DataManager& data = Data();
+    // Each is the better the greater it is.
+    const auto attack = [&] { return data.guardianAtk["G001"].ToDouble(); };
+    const auto lightAppetite = [&] {
+        data.StageStart(true);
+        return -EnemyGenerator::instance->allEnemyHp.ToDouble();
+    };
+    const auto lowPrice = [this] {
+        Press("Tabs/Build");
+        WaitFor("E001/Buy");
+        std::string price = Find("E001").Get<BuyRow>()->upgradeBtn->amount->Text();
+        std::erase(price, ',');
+        Press("Tabs/Rebirth");
+        return -std::stod(price);
+    };
     const std::pair<std::string, std::function<double()>> effects[] = {
         {"R000", [&] { return data.incGold.ToDouble(); }},
-        {"R001", [&] { return data.guardianAtk["G001"].ToDouble(); }},
-        {"R002", [&] { return data.rebirthEnemyWeekSub.ToDouble(); }},
-        {"R003", [&] { return data.rebirthEnemyWeekSub.ToDouble(); }},
-        {"R004", [&] { return data.rebirthCostSaleMulty; }},
-        {"R005", [&] { return data.rebirthEnemyWeekMulty; }},
+        {"R001", attack},
+        {"R002", lightAppetite},
+        {"R003", lightAppetite},
+        {"R004", lowPrice},
+        {"R005", lightAppetite},
+        // What the next life begins with, and the chance of skipping a day already seen: paid and tried
+        // elsewhere.
         {"R006", [&] { return data.rebrithGoldBonus.ToDouble(); }},
-        {"R007", [&] { return data.rebirthBeefUpBonus; }},
+        {"R007", attack},
         {"R008", [&] { return data.rebirthDaySkip; }},
     };
     for (const auto& [name, effect] : effects) {
@@ -178,6 +214,7 @@ TEST_F(RebirthTest, EveryUpgradeIsPaidForAndTakesEffect) {
         Tap(name + "/Buy");
         EXPECT_GT(effect(), before);
         EXPECT_EQ(data.nowRebirthPoint, held - RebirthUpgradeCost(Row(name), 0));
+        ScrollTo(name + "/Buy");
         EXPECT_EQ(TextOf(name + "/Effect/Now"), promised);
     }
 }

@@ -64,6 +64,24 @@ TEST_F(Rebirth, TwoRowsWithOneEffectAddUpWhicheverWasBoughtLast) {
     EXPECT_EQ(data().rebirthEnemyWeekSub, 15);
 }
 
+TEST_F(Rebirth, AFamiliarRoadSkipsDaysOnlyBeforeTheBestAtItsChance) {
+    constexpr int kClears = 4000;
+    Pin<RebirthData>("R008", [](RebirthData& row) { row.Value = 5; });
+    Launch(R"({"stageNum": 1, "ach_bestStageNum": 10000, "rebirthLv": {"R008": 60}})");
+    int skips = 0;
+    for (int i = 0; i < kClears; ++i) {
+        const int before = data().stageNum;
+        data().Clear();
+        skips += data().stageNum - before - 1;
+    }
+    // 300 in 1000; four standard deviations either way.
+    EXPECT_NEAR(skips, 0.3 * kClears, 4 * std::sqrt(kClears * 0.3 * 0.7));
+
+    data().stageNum = data().ach_bestStageNum;
+    for (int i = 0; i < 100; ++i) data().Clear();
+    EXPECT_EQ(data().stageNum, 10100);
+}
+
 TEST_F(Rebirth, StartsTheRunAfreshAndPaysOnceEvenAcrossARestart) {
     PinShop("S005", 0, 10);
     Pin("Bonus_Rebirth", 50);
