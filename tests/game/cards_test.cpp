@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "cards/card_look.h"
+#include "cards/card_side.h"
 #include "cards/gatcha_upgrade.h"
 #include "flow/game_manager.h"
 #include "flow/popup_host.h"
@@ -234,19 +236,26 @@ TEST_F(CardsTest, GradesComeAsOftenAsTheOddsPopupSays) {
     constexpr int kDraws = 100'000;
     StartWithJade();
     OpenDraw();
-    Tap("Build/Picture/Odds");
-    Wait(0.4);
-    Tap("Level/Previous");
-    for (int lv = 1; lv <= GatchaPercentData::CountEntities(); ++lv, Tap("Level/Next")) {
-        if (lv % 7 != 1) continue;
-        Data().SetCollectLv(true, DataManager::GetCollectLvExp(lv - 1));
-        std::array<int, kCardGradeCount + 1> drawn{};
-        for (int i = 0; i < kDraws; ++i) ++drawn[GatchaCardData::GetEntity(Data().GetCard(true))->Grade];
-        for (int grade = 1; grade <= kCardGradeCount; ++grade) {
-            const double chance = std::stod(TextOf(fmt::format("Grade{}/Row/Line/Value", grade))) / 100;
-            EXPECT_NEAR(drawn[grade], kDraws * chance, 4 * std::sqrt(kDraws * chance * (1 - chance)))
-                << "level " << lv << ", grade " << grade;
+    for (const bool isBuild : {true, false}) {
+        const CardSide side{isBuild};
+        Tap(fmt::format("{}/Picture/Odds", side.Name()));
+        Wait(0.4);
+        Tap("Level/Previous");
+        for (int lv = 1; lv <= GatchaPercentData::CountEntities(); ++lv, Tap("Level/Next")) {
+            SCOPED_TRACE(fmt::format("{} level {}", side.Name(), lv));
+            ASSERT_THAT(TextOf("GatchaPercent/Window/Body/Level"), HasSubstr(std::to_string(lv)));
+            Data().SetCollectLv(isBuild, DataManager::GetCollectLvExp(lv - 1));
+            std::array<int, kCardGradeCount + 1> drawn{};
+            for (int i = 0; i < kDraws; ++i) ++drawn[CardRow(Data().GetCard(isBuild)).Grade];
+            for (int grade = 1; grade <= kCardGradeCount; ++grade) {
+                const double chance = std::stod(TextOf(fmt::format("Grade{}/Row/Line/Value", grade))) / 100;
+                // Four standard deviations either way; a grade that cannot come never does.
+                EXPECT_NEAR(drawn[grade], kDraws * chance, 4 * std::sqrt(kDraws * chance * (1 - chance)))
+                    << "grade " << grade;
+            }
         }
+        Back();
+        Wait(0.4);
     }
 }
 
@@ -292,29 +301,41 @@ TEST_F(CardsTest, SlotsAreOpenedFilledSwappedAndEmptiedWithIncomeAndAttackFollow
     }
 }
 
-TEST_F(CardsTest, OneCardIsLevelledThenEvolved) {
+TEST_F(CardsTest, OneCardIsLevelledThenEvolvedWithIncomeAndAttackFollowing) {
     StartWithJade();
     const int top = Data().cardMaxLv;
-    Own("G_Build001", top - 1, Data().GetCardMaxExp(top - 1) + 2 * Data().GetCardMaxExp(top));
-    Data().newCardBuild = {"G_Build001"};
-    OpenCollection();
-    Tap("G_Build002");
-    ExpectToast("Noti_NoCard");
-    Tap("G_Build001");
-    EXPECT_FALSE(Shown("G_Build001/Owned/New"));
+    for (const bool isBuild : {true, false}) {
+        SCOPED_TRACE(isBuild);
+        const std::string card = isBuild ? "G_Build001" : "G_Guardian001";
+        const std::string next = isBuild ? "G_Build002" : "G_Guardian002";
+        const auto power = [&] { return isBuild ? Data().incGold : Data().GetGuardianAllAtk(); };
+        Own(card, top - 1, Data().GetCardMaxExp(top - 1) + 2 * Data().GetCardMaxExp(top));
+        CardSide{isBuild}.NewCards() = {card};
+        OpenCollection(isBuild);
+        Tap(next);
+        ExpectToast("Noti_NoCard");
+        Tap(card);
+        EXPECT_FALSE(Shown(card + "/Owned/New"));
 
-    Press("Body/Enhance");
-    Wait(0.5);
-    EXPECT_THAT(TextOf("GatchaInfo/Window/Body/Owned/Value"),
-                HasSubstr(fmt::format(" {}%", Data().GetCardValue("G_Build001", true))));
-    EXPECT_EQ(TextOf("Body/Enhance"), Tr("CardInfo_Revolution"));
-    const BigAmount income = Data().incGold;
-    Tap("Body/Enhance");
-    EXPECT_EQ(Data().cardDatas["G_Build002"], (CardData{.isGet = true, .lv = 1, .exp = 2}));
-    EXPECT_GT(Data().incGold, income);
-    SkipAndClose();
-    Tap("Body/Enhance");
-    ExpectToast("Noti_NoCardExp");
+        BigAmount before = power();
+        Press("Body/Enhance");
+        Wait(0.5);
+        EXPECT_EQ(Data().cardDatas[card].lv, top);
+        EXPECT_GT(power(), before);
+        EXPECT_THAT(TextOf("GatchaInfo/Window/Body/Owned/Value"),
+                    HasSubstr(fmt::format(" {}%", Data().GetCardValue(card, true))));
+        EXPECT_EQ(TextOf("Body/Enhance"), Tr("CardInfo_Revolution"));
+
+        before = power();
+        Tap("Body/Enhance");
+        EXPECT_EQ(Data().cardDatas[next], (CardData{.isGet = true, .lv = 1, .exp = 2}));
+        EXPECT_GT(power(), before);
+        SkipAndClose();
+        Tap("Body/Enhance");
+        ExpectToast("Noti_NoCardExp");
+        Back();
+        Back();
+    }
 }
 
 TEST_F(CardsTest, EnhancingAllPagesThroughEvolutionsAndThenLevels) {
@@ -323,7 +344,9 @@ TEST_F(CardsTest, EnhancingAllPagesThroughEvolutionsAndThenLevels) {
     for (int i = 0; i < 34; i += 2)
         Own(GatchaCardData::GetEntity(i)->name, top, 3 * Data().GetCardMaxExp(top));
     OpenCollection();
+    const BigAmount income = Data().incGold;
     Tap("AllEnhance");
+    EXPECT_GT(Data().incGold, income);
     Back();
     EXPECT_EQ(TextOf("GatchaRevolution/Close"), Tr("Btn_Next"));
     Tap("GatchaRevolution/Close");
@@ -338,7 +361,11 @@ TEST_F(CardsTest, EnhancingAllPagesThroughEvolutionsAndThenLevels) {
     for (size_t i = 0; i <= GatchaUpgrade::kPageSize; ++i) {
         Own(GatchaCardData::GetEntity(static_cast<int>(i))->name, 1, Data().GetCardMaxExp(1));
     }
+    Data().SetCardBonusGet(true);
+    Data().RenewIncomes();
+    const BigAmount levelled = Data().incGold;
     Tap("AllEnhance");
+    EXPECT_GT(Data().incGold, levelled);
     SkipAndClose();
     EXPECT_TRUE(Shown("GatchaUpgrade"));
     SkipAndClose();
