@@ -4,12 +4,14 @@
 
 #include "cards/rebirth_terms.h"
 #include "defence/enemy_generator.h"
+#include "flow/game_manager.h"
 #include "flow/popup_host.h"
 #include "game/game_fixture.h"
 #include "production/buy_row.h"
 #include "state/calculator.h"
 #include "state/data_manager.h"
 #include "state/gold_string_changer.h"
+#include "tables/content_tables.h"
 #include "tables/economy_tables.h"
 #include "tables/table_store.h"
 #include "widgets/words.h"
@@ -143,6 +145,38 @@ TEST_F(RebirthTest, AKillAtAnyPointNeitherLosesNorDoublesThePoints) {
     EXPECT_EQ(Data().nowRebirthPoint, kHeld + worth);
     EXPECT_EQ(Data().ach_rebirthCount, 4);
     EXPECT_FALSE(Data().isRebirthStart);
+}
+
+// Most rebirths have a story scene, which plays before the points are paid.
+TEST_F(RebirthTest, ARebirthsStoryLeadsToItsPointsAlsoAfterAKill) {
+    for (const auto& [scene, rebirths] : {std::pair{"R_1", 0}, {"R_2", 1}}) {
+        SCOPED_TRACE(scene);
+        std::string seen;
+        for (const DialogList& row : DialogList::All()) {
+            if (row.name != scene) seen += fmt::format(R"(, "{}")", row.DialogId);
+        }
+        OpenTab(FirstDay(), rebirths, fmt::format(R"(, "dialogList": [{}])", seen.substr(2)));
+        const double worth = Confirm();
+        for (const bool isKilled : {true, false}) {
+            WaitUntil([this] { return PageState() == "dialog"; });
+            EXPECT_EQ(Hub().dialogId, DialogList::GetEntity(scene)->DialogId);
+            EXPECT_FALSE(Shown("RebirthCount"));
+            if (isKilled) {
+                Kill();
+                WaitForTavern();
+            }
+        }
+        Back();
+        WaitForNewLife();
+        WaitFor("Unlock/Window/Body/Confirm");
+        Tap("Unlock/Window/Body/Confirm");
+        Press("RebirthCount/Get");
+        Wait(3);
+        EXPECT_FALSE(Shown("RebirthCount"));
+        EXPECT_EQ(Data().nowRebirthPoint, kHeld + worth);
+        EXPECT_EQ(Data().ach_rebirthCount, rebirths + 1);
+        Quit();
+    }
 }
 
 TEST_F(RebirthTest, TheStartHotteokIsPaidOnceInEachLife) {
