@@ -9,6 +9,7 @@
 #include "state/data_manager.h"
 #include "tables/content_tables.h"
 #include "tables/economy_tables.h"
+#include "widgets/readouts.h"
 #include "widgets/words.h"
 
 namespace tavern {
@@ -214,6 +215,27 @@ TEST_F(CardsTest, ACollectionLevelFillsTheGaugeAndPaysItsRewardOnce) {
     EXPECT_EQ(Data().nowCash, kJade + GatchaPercentData::GetEntity(0)->RewardCash);
     EXPECT_TRUE(Data().collectRewardB[0]);
     EXPECT_FALSE(Data().collectRewardB[1]);
+}
+
+TEST_F(CardsTest, ADrawThatCrossesLevelsToTheTopShowsOneBannerAndAFullGauge) {
+    StartWithJade();
+    OpenDraw();
+    const int top = GatchaPercentData::CountEntities();
+    Data().collectExp[0] = DataManager::GetCollectLvExp(top - 1) - 1;
+    for (int draw = 0; draw < 2; ++draw) {
+        Tap("Build/Draws/Normal");
+        WaitUntil([&] { return Shown("GatchaResult"); });
+        EXPECT_EQ(Data().collectLvB, top);
+        SkipAndClose();
+        if (draw == 0) {
+            WaitUntil([&] { return Shown("Build/GradeUp"); });
+            EXPECT_EQ(TextOf("GradeUp/Words/Before"), widgets::LevelText(1));
+            EXPECT_EQ(TextOf("GradeUp/Words/After"), std::to_string(top));
+        }
+        Wait(3);
+        EXPECT_FALSE(Shown("Build/GradeUp"));
+        EXPECT_EQ(TextOf("Build/Picture/Gauge"), Tr("Ingame_Max"));
+    }
 }
 
 TEST_F(CardsTest, TheShopTileLeadsToTheDrawOnceItIsUnlocked) {
