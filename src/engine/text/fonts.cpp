@@ -88,7 +88,8 @@ bool Fonts::HasCharacters(std::string_view text) {
 
 FontFace* Fonts::FaceFor(char32_t character) {
     FontFace* face = FindFace(character);
-    if (!face) {
+    // A missing font has been named once already; each of its characters would only repeat that.
+    if (!face && Face(FirstChoice(character))) {
         ReportProblem(fmt::format("Missing glyph: no font has U+{:04X} ({})",
                                   static_cast<unsigned>(character), EncodeUtf8({&character, 1})));
     }
