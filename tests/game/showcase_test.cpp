@@ -34,6 +34,8 @@ protected:
 
 TEST_F(Showcase, TheSameSeedAndInputGiveTheSamePicture) {
     const auto first = Play(7);
+    // Left behind, to be looked at after a change to the engine.
+    Shot(std::filesystem::path(testing::TempDir()) / "showcase.png");
     EXPECT_TRUE(Play(7) == first);
     EXPECT_FALSE(Play(8) == first);
 }
