@@ -141,8 +141,8 @@ BigAmount operator/(const BigAmount& a, const BigAmount& b) {
 
 std::weak_ordering operator<=>(const BigAmount& a, const BigAmount& b) {
     if (a.IsZero() || b.IsZero() || (a._digits < 0) != (b._digits < 0)) return a._digits <=> b._digits;
-    if (const auto order = a.Magnitude() <=> b.Magnitude(); order != 0) {
-        return a._digits < 0 ? 0 <=> order : order;
+    if (const auto order = a.Magnitude() <=> b.Magnitude(); std::is_neq(order)) {
+        return a._digits < 0 ? b.Magnitude() <=> a.Magnitude() : order;
     }
     const int exponent = std::min(a._exponent, b._exponent);
     return Shifted(a._digits, a._exponent - exponent) <=> Shifted(b._digits, b._exponent - exponent);

@@ -76,7 +76,7 @@ public:
     friend BigAmount operator/(const BigAmount& a, const BigAmount& b);
     // Comparison is by value: 10 x 10^0 equals 1 x 10^1.
     friend std::weak_ordering operator<=>(const BigAmount& a, const BigAmount& b);
-    friend bool operator==(const BigAmount& a, const BigAmount& b) { return (a <=> b) == 0; }
+    friend bool operator==(const BigAmount& a, const BigAmount& b) { return std::is_eq(a <=> b); }
     friend std::ostream& operator<<(std::ostream& out, const BigAmount& amount);
 
 private:

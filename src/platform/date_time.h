@@ -53,6 +53,7 @@ public:
 
     // The seconds from b to a.
     friend constexpr std::int64_t operator-(DateTime a, DateTime b) { return a._seconds - b._seconds; }
+    // NOLINTNEXTLINE(modernize-use-nullptr): the compiler's own comparison with 0.
     friend constexpr auto operator<=>(DateTime, DateTime) = default;
     friend std::ostream& operator<<(std::ostream& out, DateTime time);
 

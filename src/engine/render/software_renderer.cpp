@@ -65,7 +65,8 @@ int FirstPixelFrom(float edge, int limit) {
 }
 
 std::pair<float, float> Crossings(std::span<const Vertex> corners, float y) {
-    float left = std::numeric_limits<int>::max() / 2;
+    // Far off, yet still a pixel that an int can hold.
+    float left = 1e9f;
     float right = 0;
     Vec2 previous = corners.back().position;
     for (const Vertex& corner : corners) {

@@ -28,7 +28,7 @@ void RecyclingList::SetLayout(const CellLayout& layout) {
 }
 
 float RecyclingList::OffsetOf(int index) const {
-    return std::min(index / Columns() * LinePitch(), MaxOffset());
+    return std::min(static_cast<float>(LineOf(index)) * LinePitch(), MaxOffset());
 }
 
 Node* RecyclingList::CellOf(int index) const {
@@ -83,7 +83,7 @@ void RecyclingList::Place(Node& cell, int index) const {
     const float width = _layout.size.x > 0 ? _layout.size.x : (room - gaps) / Columns();
     const float left = _layout.padding.left + (room - gaps - width * Columns()) / 2;
     cell.Box(left + index % Columns() * (width + _layout.gap.x),
-             _layout.padding.top + index / Columns() * LinePitch(), width, _layout.size.y);
+             _layout.padding.top + static_cast<float>(LineOf(index)) * LinePitch(), width, _layout.size.y);
 }
 
 }  // namespace tavern

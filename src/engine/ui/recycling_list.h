@@ -57,6 +57,7 @@ private:
     Cell& CellFor(int index);
     void Place(Node& cell, int index) const;
     int Columns() const { return std::max(_layout.columns, 1); }
+    int LineOf(int index) const { return index / Columns(); }
     float LinePitch() const { return std::max(_layout.size.y + _layout.gap.y, 1.0f); }
 
     CellLayout _layout;
