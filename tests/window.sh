@@ -1,5 +1,6 @@
 #!/bin/bash
-# Starts the real game in a real window, clicks the stand, closes it and looks for the clicks in the save.
+# Starts the real game in a real window, clicks the stand, closes it and looks for the clicks in the save;
+# and shows the engine's showcase.
 # Usage: xvfb-run -a -s '-screen 0 1280x1280x24' tests/window.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
@@ -21,6 +22,15 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name Velka)
 xdotool mousemove --window "$window" "$x" "$y" click --repeat 100 --delay 150 1
 kill -TERM $game
 wait $game
+
+# The engine's showcase, which fails if anything it draws is missing, such as a glyph; SIGINT ends it well.
+"$build/tavern-showcase" &
+showcase=$!
+timeout 60 xdotool search --sync --onlyvisible --name Showcase >/dev/null
+sleep 2
+kill -INT $showcase
+wait $showcase
+echo "The showcase played in a window without a problem."
 
 taps=$(ask state | jq .save.ach_touchCount)
 echo "The save holds $taps taps on the stand."

@@ -8,6 +8,8 @@ int main() {
     using namespace tavern;
     Guarded([] {
         Engine engine;
+        engine.targetFrameRate = 60;
+        engine.keepScreenAwake = true;
         Input input(engine);
         engine.persistent().AddChild("AudioDevice").Add<AudioDevice>();
         engine.RegisterScene("Showcase", BuildShowcase);

@@ -21,13 +21,16 @@ namespace {
 
 using namespace widgets;
 
+// Of the screen's height, from the top.
+constexpr float kWorldShare = 0.2f;
+
 // Throws pooled hotteok in arcs at a guest, who counts the hits.
 class Range : public Component {
 public:
     void Awake() override {
         Picture(node().AddChild("Sky").Sized({900, 450}), "field/sky");
         Node& guest = node().AddChild("Guest").At({170, 20});
-        Picture(guest.Sized({180, 180}));
+        Image& body = Picture(guest.Sized({180, 180}));
         auto& animator = guest.Add<Animator>();
         animator.SetClip("Walk", _walk);
         animator.Play("Walk");
@@ -36,15 +39,41 @@ public:
             Text(node().AddChild("Hits").At({170, -80}).Sized({80, 40}), "0", {.size = 30, .outline = true});
         ParticleSystem& sparkles = Sparkles(guest.AddChild("Sparkles"));
         auto& mouth = guest.AddChild("Mouth").Sized({50, 90}).Add<TriggerArea>();
-        mouth.entered.Subscribe(*this, [this, &score, &sparkles](Node&) {
-            score.SetText(std::to_string(++_hits));
+        mouth.entered.Subscribe(*this, [this, &score, &sparkles, &body](Node& other) {
+            if (other.tag != "Hotteok") return;
             sparkles.Play();
-            tween::Shake(score.node(), {4, 4}, 0.2);
+            Cheer(score, body);
         });
         StartRoutine(Throw());
+
+        auto& music = node().Add<AudioSource>();
+        music.clip = AudioClip::Find("BGM01");
+        music.loop = true;
+        music.pitch = 0.94f;
+        music.Play();
     }
 
 private:
+    // Counts up to the new score while it pops, and flushes the guest; a new hit cuts the last one short.
+    void Cheer(Label& score, Image& body) {
+        const float from = static_cast<float>(_hits++);
+        tween::Value(score, from, static_cast<float>(_hits), 0.3,
+                     [&score](float shown) { score.SetText(std::to_string(std::lround(shown))); });
+        tween::Kill(score.node());
+        score.node().scale = {1, 1};
+        tween::Sequence(score.node())
+            .Append(tween::Scale(score.node(), 1.5f, 0.3).SetEase(kPop))
+            .Join(tween::Shake(score.node(), {4, 4}, 0.2))
+            .AppendInterval(0.05)
+            .Append(tween::Scale(score.node(), 1, 0.15).SetEase(Ease::inQuad));
+        tween::Kill(body);
+        body.color = theme::kWhite;
+        tween::Tint(body, theme::kLantern, 0.08).SetLoops(2, Loop::yoyo);
+    }
+
+    // A designer's curve: up past the mark, back under it, and home.
+    inline static const Curve kPop{{{0, 0}, {0.4f, 1.25f}, {0.7f, 0.9f}, {1, 1}}};
+
     Routine Throw() {
         for (;;) {
             Image& shot = _shots.Spawn();
@@ -58,15 +87,45 @@ private:
     AnimationClip _walk = AnimationClip::Numbered("guest/tiger_walk", 4, 0.14f);
     Pool<Image> _shots{[this]() -> Image& {
         Node& shot = node().AddChild("Shot").Sized({44, 44});
+        shot.tag = "Hotteok";
         shot.Add<TriggerArea>();
         return Picture(shot, "ui/hotteok");
     }};
     int _hits = 0;
 };
 
+// Shows the red dot a moment after the scene opens, and makes it pulse now and then.
+class Beckon : public Component {
+public:
+    explicit Beckon(Node& dot) : _dot(dot) {}
+
+    void Awake() override {
+        _dot.SetActive(false);
+        Invoke(kDelay, [this] {
+            _dot.SetActive(true);
+            StartRoutine(Pulse());
+        });
+    }
+
+private:
+    static constexpr double kDelay = 0.6;
+
+    // In real time, which a slowed game does not slow; and after layout, so the pulse grows from where the
+    // dot was drawn.
+    Routine Pulse() {
+        for (;;) {
+            co_await RealSeconds(1.2);
+            co_await EndOfFrame();
+            tween::Scale(_dot, 1.3f, 0.15).SetLoops(2, Loop::yoyo);
+        }
+    }
+
+    Node& _dot;
+};
+
 void BuildWorld(Node& root) {
     auto& camera = root.AddChild("Camera").Add<Camera>();
-    camera.viewport = {0, 0, 1, 0.2f};
+    camera.viewport = {0, 0, 1, kWorldShare};
     camera.orthographicSize = 114;
     auto& canvas = root.AddChild("World").Add<Canvas>();
     canvas.space = Canvas::Space::world;
@@ -114,7 +173,7 @@ void BuildControls(Node& strip, Node& popup) {
         sound.PlayOneShot(AudioClip::Find("PopupOn"));
         popup.SetActive(true);
     });
-    RedDot(open).SetActive(true);
+    open.Add<Beckon>(RedDot(open));
 }
 
 void BuildList(Node& node) {
@@ -139,6 +198,8 @@ Node& BuildPopup(Node& ui) {
     auto popup =
         Popup(ui, "Popup", {.height = 380, .onClose = [&ui] { ui.Find("Popup")->Hidden(); }, .dim = true});
     popup.title.SetText("A popup");
+    Text(popup.body.AddChild("Caption").Bottom(10, 40, 30, 30),
+         "A line too long for its box shrinks until it fits", {.size = 36, .color = theme::kInk});
     Rays(popup.body.AddChild("Rays").Sized({260, 260}), theme::kLantern);
     Picture(popup.body.AddChild("Prize").Sized({120, 120}), "ui/jade").node().Add<AnimJump>();
     popup.node.sortOrder = 1;
@@ -149,10 +210,14 @@ Node& BuildPopup(Node& ui) {
 
 void BuildShowcase(Node& root) {
     BuildWorld(root);
+    // The second camera has the rest of the screen, for the interface.
+    auto& camera = root.AddChild("UiCamera").Add<Camera>();
+    camera.viewport = {0, kWorldShare, 1, 1 - kWorldShare};
     auto& canvas = root.AddChild("Ui").Add<Canvas>();
+    canvas.camera = camera;
+    canvas.reference.y *= 1 - kWorldShare;
     canvas.order = 1;
     Node& page = canvas.node().AddChild("Page").Fill();
-    page.anchorMin.y = 0.2f;
     Panel(page, theme::kPage, 0);
     BuildScripts(page.AddChild("Scripts").Top(11, 256, 11, 11));
     BuildControls(page.AddChild("Controls").Top(280, 76, 11, 11), BuildPopup(canvas.node()));
