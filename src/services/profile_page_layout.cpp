@@ -106,7 +106,9 @@ void BuildHead(Node& head, ProfilePage& self) {
 }
 
 Label& Record(Node& sheet, const char* name, int index, Sprite icon, std::string_view key) {
-    Node& tile = sheet.AddChild(name).Box(14 + index % 2 * 286, 52 + index / 2 * 72, 278, 65);
+    const int column = index % 2;
+    const int row = index / 2;
+    Node& tile = sheet.AddChild(name).Box(14 + column * 286, 52 + row * 72, 278, 65);
     Panel(tile, theme::kPaper, theme::kButtonCorner);
     Picture(tile.AddChild("Icon").Pin(anchor::left, {8, 0}, {48, 48}), std::move(icon));
     Text(tile.AddChild("Caption").Top(4, 24, 64, 8), Tr(key),
