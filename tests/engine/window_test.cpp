@@ -30,6 +30,14 @@ void PushWindowEvent(SDL_WindowEventID change) {
     SDL_PushEvent(&event);
 }
 
+SDL_Window* FindWindow(std::string_view title) {
+    for (Uint32 id = 1; id < 1000; ++id) {
+        SDL_Window* window = SDL_GetWindowFromID(id);
+        if (window && SDL_GetWindowTitle(window) == title) return window;
+    }
+    return nullptr;
+}
+
 void PushKey(SDL_Keycode key, bool repeat = false) {
     for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
         SDL_Event event{};
@@ -72,7 +80,7 @@ protected:
     Log log;
 };
 
-TEST_F(WindowTest, MinimisingPausesAndRestoringResumesButAnotherWindowChangesNothing) {
+TEST_F(WindowTest, PausesOnlyWhenMinimisedTakesEscapeAsBackAndFollowsAResize) {
     Play({
         [] { PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST); },
         [this] {
@@ -94,6 +102,10 @@ TEST_F(WindowTest, MinimisingPausesAndRestoringResumesButAnotherWindowChangesNot
         [] {},
         [this] {
             EXPECT_THAT(Take(), ElementsAre("back"));
+            SDL_SetWindowSize(FindWindow("Test"), 360, 640);
+        },
+        [this] {
+            EXPECT_EQ(engine.screen().size, (Vec2{360, 640}));
             engine.Quit();
         },
     });
