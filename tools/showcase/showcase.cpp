@@ -146,7 +146,7 @@ void BuildScripts(Node& card) {
               Align::right);
 }
 
-void BuildControls(Node& strip, Node& popup) {
+void BuildControls(Node& strip, Canvas& popup) {
     Image& pie = Picture(strip.AddChild("Pie").Box(0, 0, 76, 76), "ui/clock");
     pie.fill = Image::Fill::clockwise;
     Gauge& gauge = Bar(strip.AddChild("Gauge").Box(86, 4, 240, 28));
@@ -171,7 +171,7 @@ void BuildControls(Node& strip, Node& popup) {
     Node& open = strip.AddChild("Open").Box(496, 4, 122, 68);
     TextButton(open, "Popup", Tone::plain, [&popup, &sound] {
         sound.PlayOneShot(AudioClip::Find("PopupOn"));
-        popup.SetActive(true);
+        popup.SetEnabled(true);
     });
     open.Add<Beckon>(RedDot(open));
 }
@@ -194,16 +194,20 @@ void BuildList(Node& node) {
         .SetCount(1000);
 }
 
-Node& BuildPopup(Node& ui) {
-    auto popup =
-        Popup(ui, "Popup", {.height = 380, .onClose = [&ui] { ui.Find("Popup")->Hidden(); }, .dim = true});
+// On a canvas of its own that is switched off when closed, while its prize goes on jumping unseen.
+Canvas& BuildPopup(Node& root) {
+    auto& overlay = root.AddChild("Overlay").Add<Canvas>();
+    overlay.order = 2;
+    overlay.SetEnabled(false);
+    auto popup = Popup(overlay.node(), "Popup",
+                       {.height = 380, .onClose = [&overlay] { overlay.SetEnabled(false); }, .dim = true});
+    popup.node.SetActive(true);
     popup.title.SetText("A popup");
     Text(popup.body.AddChild("Caption").Bottom(10, 40, 30, 30),
          "A line too long for its box shrinks until it fits", {.size = 36, .color = theme::kInk});
     Rays(popup.body.AddChild("Rays").Sized({260, 260}), theme::kLantern);
     Picture(popup.body.AddChild("Prize").Sized({120, 120}), "ui/jade").node().Add<AnimJump>();
-    popup.node.sortOrder = 1;
-    return popup.node;
+    return overlay;
 }
 
 }  // namespace
@@ -220,7 +224,7 @@ void BuildShowcase(Node& root) {
     Node& page = canvas.node().AddChild("Page").Fill();
     Panel(page, theme::kPage, 0);
     BuildScripts(page.AddChild("Scripts").Top(11, 256, 11, 11));
-    BuildControls(page.AddChild("Controls").Top(280, 76, 11, 11), BuildPopup(canvas.node()));
+    BuildControls(page.AddChild("Controls").Top(280, 76, 11, 11), BuildPopup(root));
     BuildList(page.AddChild("List").Fill({11, 368, 11, 0}));
 }
 
