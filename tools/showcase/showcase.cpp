@@ -7,6 +7,7 @@
 #include "engine/pool.h"
 #include "engine/text/arabic_shaper.h"
 #include "engine/trigger_area.h"
+#include "engine/ui/input.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_field.h"
@@ -123,6 +124,39 @@ private:
     Node& _dot;
 };
 
+// Counts the fingers on the glass, so that a second finger shows at once.
+class FingerCount : public Component {
+public:
+    explicit FingerCount(Label& label) : _label(label) {}
+
+    void Update() override {
+        const int fingers = Input::Current().TouchCount();
+        if (fingers == _shown) return;
+        _shown = fingers;
+        _label.SetText(fmt::format("Fingers: {}", fingers));
+    }
+
+private:
+    Label& _label;
+    int _shown = -1;
+};
+
+// Keeps the page clear of what a notch or a system bar covers at the bottom of the screen.
+class KeepSafe : public Component {
+public:
+    explicit KeepSafe(Canvas& canvas) : _canvas(canvas) {}
+
+    void Awake() override {
+        Fit();
+        Engine::Current().screenChanged.Subscribe(*this, [this] { Fit(); });
+    }
+
+private:
+    void Fit() { node().Fill({0, 0, 0, Engine::Current().screen().unsafe.bottom / _canvas.PixelsPerUnit()}); }
+
+    Canvas& _canvas;
+};
+
 void BuildWorld(Node& root) {
     auto& camera = root.AddChild("Camera").Add<Camera>();
     camera.viewport = {0, 0, 1, kWorldShare};
@@ -144,6 +178,8 @@ void BuildScripts(Node& card) {
                   "أولًا، أهلًا بكم في حانة Velka على الطريق. نخبز كل مساء <color=#d83073>1,250</color> "
                   "فطيرة ساخنة للضيوف الجائعين، ولا يغادر أحد قبل أن يشبع."),
               Align::right);
+    card.Add<FingerCount>(
+        Text(card.AddChild("Fingers").Top(250, 26, 16, 16), "", {.size = 20, .color = theme::kInk}));
 }
 
 void BuildControls(Node& strip, Canvas& popup) {
@@ -221,11 +257,12 @@ void BuildShowcase(Node& root) {
     canvas.camera = camera;
     canvas.reference.y *= 1 - kWorldShare;
     canvas.order = 1;
-    Node& page = canvas.node().AddChild("Page").Fill();
+    Node& page = canvas.node().AddChild("Page");
+    page.Add<KeepSafe>(canvas);
     Panel(page, theme::kPage, 0);
-    BuildScripts(page.AddChild("Scripts").Top(11, 256, 11, 11));
-    BuildControls(page.AddChild("Controls").Top(280, 76, 11, 11), BuildPopup(root));
-    BuildList(page.AddChild("List").Fill({11, 368, 11, 0}));
+    BuildScripts(page.AddChild("Scripts").Top(11, 284, 11, 11));
+    BuildControls(page.AddChild("Controls").Top(306, 76, 11, 11), BuildPopup(root));
+    BuildList(page.AddChild("List").Fill({11, 394, 11, 0}));
 }
 
 }  // namespace tavern
