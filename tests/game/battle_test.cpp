@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "defence/enemy.h"
 #include "defence/enemy_generator.h"
+#include "defence/result_anim.h"
 #include "engine/text/label.h"
 #include "flow/fever_meter.h"
 #include "flow/game_manager.h"
@@ -49,11 +50,11 @@ const std::vector<std::string> kFeverUpgrades{"U_A0013", "U_A0023", "U_A0024"};
 
 TEST_F(BattleTest, DaysClearByThemselvesPastBothBossesAndRecordsPayJade) {
     StartDay(1, kFeverUpgrades);
+    ASSERT_EQ(Data().incGold, 0);
     const int jade = Data().nowCash;
     for (int day = 1; day <= 10; ++day) {
         SCOPED_TRACE(day);
         Hire("G001", 10);
-        const BigAmount gold = Data().nowGold();
         bool sawBoss = false;
         WaitUntil([&] {
             sawBoss |= std::ranges::any_of(Waves().enemyList(), &Enemy::isBoss);
@@ -61,6 +62,7 @@ TEST_F(BattleTest, DaysClearByThemselvesPastBothBossesAndRecordsPayJade) {
         });
         EXPECT_NEAR((Hub().nowRealHp / Hub().maxHp).ToDouble(), 1, 1e-9);
         WaitUntil([&] { return Data().stageNum == day + 1; });
+        const BigAmount gold = Data().nowGold();
 
         const bool isBossDay = day % 5 == 0;
         EXPECT_EQ(sawBoss, isBossDay);
@@ -70,7 +72,11 @@ TEST_F(BattleTest, DaysClearByThemselvesPastBothBossesAndRecordsPayJade) {
         EXPECT_EQ(TextOf("Stage/Day"), fmt::format("Day {}", day + 1));
         Wait(2.5);
         EXPECT_EQ(Data().nowCash, jade + day / 5);
-        EXPECT_GT(Data().nowGold(), gold);
+        // Nothing else earns here, so each hotteok gained flew in from the banner, one apiece.
+        const ResultAnim& banners = *Hub().resultScript;
+        const int particles = banners.getRewardCount * (isBossDay ? banners.getBossRewardMultiple : 1);
+        EXPECT_GE(particles, 3);
+        EXPECT_EQ(Data().nowGold() - gold, BigAmount(particles));
     }
 }
 
@@ -154,12 +160,14 @@ class BattleOnAnyScreenTest : public BattleTest, public testing::WithParamInterf
 INSTANTIATE_TEST_SUITE_P(Shapes, BattleOnAnyScreenTest,
                          testing::Values(Vec2{640, 1136}, Vec2{540, 1260}, Vec2{768, 1024}));
 
-TEST_P(BattleOnAnyScreenTest, EveryoneClearsAWaveAloneAtEverySpeedAndFrameRate) {
+// Those who had their turn stay on the field, feeding nobody but still pushing the guests back, so that a
+// throw aimed ahead of a guest who is held back must still land.
+TEST_P(BattleOnAnyScreenTest, EveryoneClearsAWaveAtEverySpeedAndFrameRate) {
     StartDay(1, kFeverUpgrades);
     game().engine().SetScreen({.size = GetParam()});
     Hub().StopFeverTimer();
-    // The nearest, the twins, the farthest, one on a cloud over the wall and the one who lobs.
-    for (const std::string row : {"G001", "G007", "G008", "G017", "G018"}) {
+    for (const GuardianData& guardian : GuardianData::All().subspan(1)) {
+        const std::string& row = guardian.name;
         for (int state = 0; state < 4; ++state) {
             for (const int framesASecond : {45, 60}) {
                 SCOPED_TRACE(fmt::format("{} at x{} and {} frames", row, state + 1, framesASecond));
