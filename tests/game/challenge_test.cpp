@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/game.h"
 #include "defence/enemy.h"
 #include "defence/enemy_generator.h"
 #include "flow/game_manager.h"
@@ -94,6 +95,9 @@ TEST_F(ChallengeTest, AWinSpendsATicketPaysOnceAndOpensTheNextStage) {
 
     EXPECT_EQ(PageState(), "subpage");
     EXPECT_EQ(TextOf("Picker/Stage/Number"), "2");
+    EXPECT_THAT(game().platform().LoggedEvents(), testing::Contains("event Hurdle"));
+    // The first of the challenge achievements asks for three stages.
+    EXPECT_NEAR(game().platform().games.Progress("achieve25"), 100.0 / 3, 0.5);
     Kill();
     WaitForTavern();
     EXPECT_EQ(Data().hTicket, 1);
