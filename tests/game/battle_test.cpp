@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "app/game.h"
@@ -87,6 +89,24 @@ TEST_F(BattleTest, ABossDayShortOfTheRecordCountsTheDaysLeft) {
     ServeFirst();
     WaitUntil([&] { return Shown("DaysBehind"); });
     EXPECT_EQ(TextOf("DaysBehind/Days"), "D-5");
+}
+
+// The first day of each ten starts with the save before it kept as a backup.
+TEST_F(BattleTest, ClearingTheTenthDayKeepsABackupAndTheEleventhDoesNot) {
+    StartMidGame({.save = R"({"stageNum": 10, "ach_bestStageNum": 10, "enemyCount": 1})"});
+    const auto backup = [this] {
+        std::ifstream file(home() / "save.dat.bac", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    for (const int day : {10, 11}) {
+        SCOPED_TRACE(day);
+        const std::string before = backup();
+        Data().enemyCount = 1;
+        Waves().Reset();
+        ServeFirst();
+        WaitUntil([day] { return Data().stageNum == day + 1; });
+        EXPECT_EQ(backup() != before, day == 10);
+    }
 }
 
 TEST_F(BattleTest, AHalfServedWaveResumesAfterARestart) {
