@@ -12,6 +12,7 @@
 #include "flow/fever_meter.h"
 #include "flow/game_manager.h"
 #include "game/game_fixture.h"
+#include "state/calculator.h"
 #include "state/data_manager.h"
 #include "tables/content_tables.h"
 #include "tables/economy_tables.h"
@@ -80,6 +81,123 @@ TEST_F(BattleTest, DaysClearByThemselvesPastBothBossesAndRecordsPayJade) {
         EXPECT_GE(particles, 3);
         EXPECT_EQ(Data().nowGold() - gold, BigAmount(particles));
     }
+}
+
+struct WavePlan {
+    const char* name;
+    int day = 0;
+    int challenge = 0;
+    int daysTakenOff = 0;
+    double shareTakenOff = 0;
+    int blowStepsTakenOff = 0;
+    // Expected: the growth steps of each guest's appetite and its factor, the smallest and largest wave, the
+    // appetite of the last guest in ordinary ones, and the growth steps of a blow.
+    int hpSteps;
+    double hpFactor;
+    int fewest;
+    int most;
+    int lastMultiple = 1;
+    int blowSteps = 0;
+};
+
+class WaveTest : public BattleTest, public testing::WithParamInterface<WavePlan> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, WaveTest,
+    testing::Values(
+        WavePlan{.name = "FirstDay", .day = 1, .hpSteps = 0, .hpFactor = 1, .fewest = 5, .most = 5},
+        WavePlan{.name = "Day7", .day = 7, .hpSteps = 6, .hpFactor = 1, .fewest = 7, .most = 7},
+        WavePlan{.name = "SubBoss",
+                 .day = 15,
+                 .hpSteps = 14,
+                 .hpFactor = 1.1,
+                 .fewest = 9,
+                 .most = 9,
+                 .lastMultiple = 5},
+        WavePlan{.name = "Boss",
+                 .day = 10,
+                 .hpSteps = 9,
+                 .hpFactor = 1.2,
+                 .fewest = 8,
+                 .most = 8,
+                 .lastMultiple = 10},
+        WavePlan{.name = "RebirthTakesOffDays",
+                 .day = 20,
+                 .daysTakenOff = 30,
+                 .hpSteps = 0,
+                 .hpFactor = 1.2,
+                 .fewest = 11,
+                 .most = 11,
+                 .lastMultiple = 10},
+        WavePlan{.name = "RebirthHalvesButNotBelowTen",
+                 .day = 20,
+                 .daysTakenOff = 30,
+                 .shareTakenOff = 0.5,
+                 .hpSteps = 0,
+                 .hpFactor = 1,
+                 .fewest = 11,
+                 .most = 11,
+                 .lastMultiple = 10},
+        WavePlan{
+            .name = "FullWavesVary", .day = 101, .hpSteps = 100, .hpFactor = 1, .fewest = 27, .most = 33},
+        WavePlan{.name = "FirstChallenge",
+                 .challenge = 1,
+                 .hpSteps = 110,
+                 .hpFactor = 1,
+                 .fewest = 41,
+                 .most = 41,
+                 .blowSteps = 110},
+        WavePlan{.name = "ACutBlowNeverBelowTheFloor",
+                 .challenge = 1,
+                 .blowStepsTakenOff = 26,
+                 .hpSteps = 110,
+                 .hpFactor = 1,
+                 .fewest = 41,
+                 .most = 41,
+                 .blowSteps = 110},
+        WavePlan{.name = "LateChallenge",
+                 .challenge = 12,
+                 .daysTakenOff = 10,
+                 .shareTakenOff = 0.25,
+                 .blowStepsTakenOff = 26,
+                 .hpSteps = 320,
+                 .hpFactor = 0.75,
+                 .fewest = 50,
+                 .most = 50,
+                 .blowSteps = 304}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(WaveTest, ComesAsPlanned) {
+    const WavePlan& plan = GetParam();
+    StartDay(std::max(plan.day, 1));
+    Data().rebirthEnemyWeekSub = plan.daysTakenOff;
+    Data().rebirthEnemyWeekMulty = plan.shareTakenOff;
+    Data().hEnemyAtkSub = plan.blowStepsTakenOff;
+    Data().hCurrentStage = plan.challenge;
+    Hub().isHurdle = plan.challenge > 0;
+    const double growth = BaseData::Get("EnemyHpIncrease") / 1000.0;
+
+    std::set<int> sizes;
+    for (int wave = 0; wave < 40; ++wave) {
+        Data().enemyCount = 0;
+        Waves().Reset();
+        const int size = Hub().isHurdle ? Data().hEnemyCount : Data().enemyCount;
+        sizes.insert(size);
+        const BigAmount hp =
+            std::max(Calculator::Pow(growth, plan.hpSteps) * (BaseData::Get("EnemyHp") * plan.hpFactor),
+                     BigAmount(plan.challenge > 0 ? 0 : 10));
+        ASSERT_NEAR((Waves().allEnemyHp / hp).ToDouble(), 1, 1e-9);
+        ASSERT_NEAR((Hub().maxHp / (hp * (size - 1 + plan.lastMultiple))).ToDouble(), 1, 1e-9);
+        if (plan.blowSteps > 0) {
+            ASSERT_NEAR(
+                (Waves().allEnemyAtk / (Calculator::Pow(growth, plan.blowSteps) * BaseData::Get("EnemyATK")))
+                    .ToDouble(),
+                1, 1e-9);
+        }
+    }
+    EXPECT_EQ(*sizes.begin(), plan.fewest);
+    EXPECT_EQ(*sizes.rbegin(), plan.most);
+    Hub().isHurdle = false;
 }
 
 TEST_F(BattleTest, ABossDayShortOfTheRecordCountsTheDaysLeft) {
