@@ -37,13 +37,24 @@ void StartBusiestBattle(Playthrough& game) {
     for (int i = 0; i < kWarmUpSeconds * Driver::kFramesPerSecond; ++i) StepBusiestBattle(game);
 }
 
-// `newNodes` counts the guests, projectiles and numbers made after the pools are warm.
+// `newNodes` counts the guests, projectiles and numbers made after the pools are warm. `guests` is how many
+// were on the field in an average frame, and `servedASecond` how busy the staff were.
 void BusiestBattleStep(benchmark::State& state) {
     Playthrough game;
     StartBusiestBattle(game);
     const int nodes = game.Stats().nodes;
-    for (auto _ : state) StepBusiestBattle(game);
+    double guests = 0;
+    int served = 0;
+    for (auto _ : state) {
+        const int waiting = DataManager::instance->enemyCount;
+        StepBusiestBattle(game);
+        served += std::max(waiting - DataManager::instance->enemyCount, 0);
+        guests += static_cast<double>(GameManager::instance->AliveEnemy.size());
+    }
     state.counters["newNodes"] = game.Stats().nodes - nodes;
+    state.counters["guests"] = guests / static_cast<double>(state.iterations());
+    state.counters["servedASecond"] =
+        served * Driver::kFramesPerSecond / static_cast<double>(state.iterations());
 }
 BENCHMARK(BusiestBattleStep)->Unit(benchmark::kMicrosecond)->Iterations(3600);
 

@@ -25,9 +25,6 @@ constexpr double kPollSeconds = 0.2;
 constexpr float kRange = 10 * kUnitsPerWorld;
 constexpr float kFlightSecondsPerUnit = 0.13f / kUnitsPerWorld;
 constexpr float kArcPerUnit = 0.2f;
-// A guest this far out is still walking, so the throw is aimed ahead of it.
-constexpr float kLeadFromX = field::kAttackAreaEdge - 80;
-constexpr float kLead = 0.4f * kUnitsPerWorld;
 constexpr float kOvershoot = 0.08f * kUnitsPerWorld;
 
 }  // namespace
@@ -104,6 +101,7 @@ bool ChaDefence::ChooseTarget() {
         const float distance = (guest->node().position - node().position).Length();
         if (distance >= nearest) continue;
         nearest = distance;
+        _target = guest;
         _enemyPos = guest->Body().Center();
     }
     return nearest < kRange;
@@ -116,22 +114,36 @@ void ChaDefence::StartThrow() {
     animator->SetTrigger("Atk");
 }
 
+// Someone on a cloud may be right above the guest.
+float ChaDefence::Reach(Vec2 aim) const {
+    const Vec2 way = aim - node().position;
+    return std::max(std::abs(way.x), std::abs(way.y));
+}
+
+float ChaDefence::FlightSeconds(Vec2 aim) const {
+    const float seconds = _myName == kLobber ? kLobSeconds : Reach(aim) * kFlightSecondsPerUnit;
+    return seconds / DataManager::instance->feverSpeed;
+}
+
+// Where the guest will be when the food comes down. A guest who is walking is met ahead, by as much as it
+// walks during the flight, and one who waits where it stands; one who is gone leaves its last place.
+Vec2 ChaDefence::Aim() const {
+    if (!_target || _target->isDead() || !_target->isTargetOn()) return _enemyPos;
+    const Vec2 now = _target->Body().Center();
+    return {now.x - _target->WalkIn(FlightSeconds(now)), now.y};
+}
+
 void ChaDefence::InitBullet() {
     --_foodInHand;
-    const DataManager& data = *DataManager::instance;
-    const Vec2 aim{_enemyPos.x - (_enemyPos.x > kLeadFromX ? kLead : 0), _enemyPos.y};
-    // Someone on a cloud may be right above the guest.
-    const Vec2 way = aim - node().position;
-    const float distance = std::max(std::abs(way.x), std::abs(way.y));
+    const Vec2 aim = Aim();
     const bool isLob = _myName == kLobber;
-    bullets->Take().Launch(
-        {.chaName = _myName,
-         .atkCount = AttackPerThrow(),
-         .picture = _food,
-         .from = bulletPos,
-         .to = {aim.x + kOvershoot, aim.y},
-         .height = isLob ? kLobHeight : distance * kArcPerUnit,
-         .seconds = (isLob ? kLobSeconds : distance * kFlightSecondsPerUnit) / data.feverSpeed});
+    bullets->Take().Launch({.chaName = _myName,
+                            .atkCount = AttackPerThrow(),
+                            .picture = _food,
+                            .from = bulletPos,
+                            .to = {aim.x + kOvershoot, aim.y},
+                            .height = isLob ? kLobHeight : Reach(aim) * kArcPerUnit,
+                            .seconds = FlightSeconds(aim)});
 }
 
 }  // namespace tavern

@@ -9,6 +9,7 @@
 namespace tavern {
 
 class DamageAnim;
+class Enemy;
 
 // A staff member on the field. Once hired they throw at the nearest guest in reach.
 class ChaDefence : public Component {
@@ -37,6 +38,9 @@ private:
     Routine Attack();
     bool ChooseTarget();
     void StartThrow();
+    float Reach(Vec2 aim) const;
+    float FlightSeconds(Vec2 aim) const;
+    Vec2 Aim() const;
     void InitBullet();
 
     std::string _myName;
@@ -44,6 +48,7 @@ private:
     AnimationClip _throw;
     Sprite _food;
     RoutineHandle _attack;
+    const Enemy* _target = nullptr;
     Vec2 _enemyPos;
     // What the throw under way has still to release.
     size_t _foodInHand = 0;

@@ -26,6 +26,8 @@ constexpr float kFadeInDistance = 16;
 constexpr float kPushBack = 0.1f * kUnitsPerWorld;
 constexpr float kLastLunge = 0.05f * kUnitsPerWorld;
 constexpr float kHomewardHaste = 1.4f;
+// Over which its pace is averaged.
+constexpr float kPaceSeconds = 0.3f;
 constexpr int kMostOverkill = 60;
 constexpr Color kHitFlash{1, 0, 0, 1};
 
@@ -79,6 +81,8 @@ void Enemy::Enter(const EnemyInfo& info, int lane, const BigAmount& hp) {
     _untilBlow = 0;
 
     node().position = {field::kSpawnX, field::LaneY(lane)};
+    _lastX = field::kSpawnX;
+    _pace = info.moveSpeed * kUnitsPerWorld * FeverSpeed();
     node().sortOrder = static_cast<int>(node().position.y);
     node().alpha = 0;
     Node& body = _selfSprite->node();
@@ -114,7 +118,22 @@ Rect Enemy::Body() const {
     return {node().position.x - size.x / 2, node().position.y - size.y, size.x, size.y};
 }
 
+// A guest whom the throws keep pushing back makes little way, and must not be aimed at far ahead.
+float Enemy::WalkIn(float seconds) const {
+    if (_selfState != SelfState::Move) return 0;
+    const float toWall = node().position.x - field::WallX(node().position.y) - HalfWidth();
+    return std::max(0.0f, std::min(_pace * seconds, toWall));
+}
+
+void Enemy::KeepPace() {
+    const float moved = _lastX - node().position.x;
+    _lastX = node().position.x;
+    const float seconds = DeltaTime();
+    if (seconds > 0) _pace += (moved / seconds - _pace) * std::min(1.0f, seconds / kPaceSeconds);
+}
+
 void Enemy::Update() {
+    KeepPace();
     _animator->speed = FeverSpeed();
     const float stride = _info->moveSpeed * kUnitsPerWorld * FeverSpeed() * DeltaTime();
     switch (_selfState) {

@@ -35,9 +35,12 @@ public:
     const BigAmount& nowHp() const { return _nowHp; }
     // What a throw has to touch.
     Rect Body() const;
+    // How far it will walk in `seconds` at the pace it has kept of late; nothing while it waits.
+    float WalkIn(float seconds) const;
 
 private:
     void SetState(SelfState state);
+    void KeepPace();
     float HalfWidth() const;
     float QueueEnd() const;
     void Advance(float distance);
@@ -61,6 +64,9 @@ private:
     int _lane = 0;
     bool _isTargetOn = false;
     float _untilBlow = 0;
+    // Units a second to the left, and where it was at the last frame.
+    float _pace = 0;
+    float _lastX = 0;
     BigAmount _maxHp;
     BigAmount _nowHp;
 };

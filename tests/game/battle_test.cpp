@@ -1,14 +1,18 @@
 #include <fmt/format.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "app/game.h"
 #include "defence/enemy.h"
 #include "defence/enemy_generator.h"
+#include "defence/result_anim.h"
 #include "engine/text/label.h"
 #include "flow/fever_meter.h"
 #include "flow/game_manager.h"
 #include "game/game_fixture.h"
+#include "state/calculator.h"
 #include "state/data_manager.h"
 #include "tables/content_tables.h"
 #include "tables/economy_tables.h"
@@ -49,11 +53,11 @@ const std::vector<std::string> kFeverUpgrades{"U_A0013", "U_A0023", "U_A0024"};
 
 TEST_F(BattleTest, DaysClearByThemselvesPastBothBossesAndRecordsPayJade) {
     StartDay(1, kFeverUpgrades);
+    ASSERT_EQ(Data().incGold, 0);
     const int jade = Data().nowCash;
     for (int day = 1; day <= 10; ++day) {
         SCOPED_TRACE(day);
         Hire("G001", 10);
-        const BigAmount gold = Data().nowGold();
         bool sawBoss = false;
         WaitUntil([&] {
             sawBoss |= std::ranges::any_of(Waves().enemyList(), &Enemy::isBoss);
@@ -61,6 +65,7 @@ TEST_F(BattleTest, DaysClearByThemselvesPastBothBossesAndRecordsPayJade) {
         });
         EXPECT_NEAR((Hub().nowRealHp / Hub().maxHp).ToDouble(), 1, 1e-9);
         WaitUntil([&] { return Data().stageNum == day + 1; });
+        const BigAmount gold = Data().nowGold();
 
         const bool isBossDay = day % 5 == 0;
         EXPECT_EQ(sawBoss, isBossDay);
@@ -70,8 +75,129 @@ TEST_F(BattleTest, DaysClearByThemselvesPastBothBossesAndRecordsPayJade) {
         EXPECT_EQ(TextOf("Stage/Day"), fmt::format("Day {}", day + 1));
         Wait(2.5);
         EXPECT_EQ(Data().nowCash, jade + day / 5);
-        EXPECT_GT(Data().nowGold(), gold);
+        // Nothing else earns here, so each hotteok gained flew in from the banner, one apiece.
+        const ResultAnim& banners = *Hub().resultScript;
+        const int particles = banners.getRewardCount * (isBossDay ? banners.getBossRewardMultiple : 1);
+        EXPECT_GE(particles, 3);
+        EXPECT_EQ(Data().nowGold() - gold, BigAmount(particles));
     }
+}
+
+struct WavePlan {
+    const char* name;
+    int day = 0;
+    int challenge = 0;
+    int daysTakenOff = 0;
+    double shareTakenOff = 0;
+    int blowStepsTakenOff = 0;
+    // Expected: the growth steps of each guest's appetite and its factor, the smallest and largest wave, the
+    // appetite of the last guest in ordinary ones, and the growth steps of a blow.
+    int hpSteps;
+    double hpFactor;
+    int fewest;
+    int most;
+    int lastMultiple = 1;
+    int blowSteps = 0;
+};
+
+class WaveTest : public BattleTest, public testing::WithParamInterface<WavePlan> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, WaveTest,
+    testing::Values(
+        WavePlan{.name = "FirstDay", .day = 1, .hpSteps = 0, .hpFactor = 1, .fewest = 5, .most = 5},
+        WavePlan{.name = "Day7", .day = 7, .hpSteps = 6, .hpFactor = 1, .fewest = 7, .most = 7},
+        WavePlan{.name = "SubBoss",
+                 .day = 15,
+                 .hpSteps = 14,
+                 .hpFactor = 1.1,
+                 .fewest = 9,
+                 .most = 9,
+                 .lastMultiple = 5},
+        WavePlan{.name = "Boss",
+                 .day = 10,
+                 .hpSteps = 9,
+                 .hpFactor = 1.2,
+                 .fewest = 8,
+                 .most = 8,
+                 .lastMultiple = 10},
+        WavePlan{.name = "RebirthTakesOffDays",
+                 .day = 20,
+                 .daysTakenOff = 30,
+                 .hpSteps = 0,
+                 .hpFactor = 1.2,
+                 .fewest = 11,
+                 .most = 11,
+                 .lastMultiple = 10},
+        WavePlan{.name = "RebirthHalvesButNotBelowTen",
+                 .day = 20,
+                 .daysTakenOff = 30,
+                 .shareTakenOff = 0.5,
+                 .hpSteps = 0,
+                 .hpFactor = 1,
+                 .fewest = 11,
+                 .most = 11,
+                 .lastMultiple = 10},
+        WavePlan{
+            .name = "FullWavesVary", .day = 101, .hpSteps = 100, .hpFactor = 1, .fewest = 27, .most = 33},
+        WavePlan{.name = "FirstChallenge",
+                 .challenge = 1,
+                 .hpSteps = 110,
+                 .hpFactor = 1,
+                 .fewest = 41,
+                 .most = 41,
+                 .blowSteps = 110},
+        WavePlan{.name = "ACutBlowNeverBelowTheFloor",
+                 .challenge = 1,
+                 .blowStepsTakenOff = 26,
+                 .hpSteps = 110,
+                 .hpFactor = 1,
+                 .fewest = 41,
+                 .most = 41,
+                 .blowSteps = 110},
+        WavePlan{.name = "LateChallenge",
+                 .challenge = 12,
+                 .daysTakenOff = 10,
+                 .shareTakenOff = 0.25,
+                 .blowStepsTakenOff = 26,
+                 .hpSteps = 320,
+                 .hpFactor = 0.75,
+                 .fewest = 50,
+                 .most = 50,
+                 .blowSteps = 304}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(WaveTest, ComesAsPlanned) {
+    const WavePlan& plan = GetParam();
+    StartDay(std::max(plan.day, 1));
+    Data().rebirthEnemyWeekSub = plan.daysTakenOff;
+    Data().rebirthEnemyWeekMulty = plan.shareTakenOff;
+    Data().hEnemyAtkSub = plan.blowStepsTakenOff;
+    Data().hCurrentStage = plan.challenge;
+    Hub().isHurdle = plan.challenge > 0;
+    const double growth = BaseData::Get("EnemyHpIncrease") / 1000.0;
+
+    std::set<int> sizes;
+    for (int wave = 0; wave < 40; ++wave) {
+        Data().enemyCount = 0;
+        Waves().Reset();
+        const int size = Hub().isHurdle ? Data().hEnemyCount : Data().enemyCount;
+        sizes.insert(size);
+        const BigAmount hp =
+            std::max(Calculator::Pow(growth, plan.hpSteps) * (BaseData::Get("EnemyHp") * plan.hpFactor),
+                     BigAmount(plan.challenge > 0 ? 0 : 10));
+        ASSERT_NEAR((Waves().allEnemyHp / hp).ToDouble(), 1, 1e-9);
+        ASSERT_NEAR((Hub().maxHp / (hp * (size - 1 + plan.lastMultiple))).ToDouble(), 1, 1e-9);
+        if (plan.blowSteps > 0) {
+            ASSERT_NEAR(
+                (Waves().allEnemyAtk / (Calculator::Pow(growth, plan.blowSteps) * BaseData::Get("EnemyATK")))
+                    .ToDouble(),
+                1, 1e-9);
+        }
+    }
+    EXPECT_EQ(*sizes.begin(), plan.fewest);
+    EXPECT_EQ(*sizes.rbegin(), plan.most);
+    Hub().isHurdle = false;
 }
 
 TEST_F(BattleTest, ABossDayShortOfTheRecordCountsTheDaysLeft) {
@@ -81,6 +207,24 @@ TEST_F(BattleTest, ABossDayShortOfTheRecordCountsTheDaysLeft) {
     ServeFirst();
     WaitUntil([&] { return Shown("DaysBehind"); });
     EXPECT_EQ(TextOf("DaysBehind/Days"), "D-5");
+}
+
+// The first day of each ten starts with the save before it kept as a backup.
+TEST_F(BattleTest, ClearingTheTenthDayKeepsABackupAndTheEleventhDoesNot) {
+    StartMidGame({.save = R"({"stageNum": 10, "ach_bestStageNum": 10, "enemyCount": 1})"});
+    const auto backup = [this] {
+        std::ifstream file(home() / "save.dat.bac", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    for (const int day : {10, 11}) {
+        SCOPED_TRACE(day);
+        const std::string before = backup();
+        Data().enemyCount = 1;
+        Waves().Reset();
+        ServeFirst();
+        WaitUntil([day] { return Data().stageNum == day + 1; });
+        EXPECT_EQ(backup() != before, day == 10);
+    }
 }
 
 TEST_F(BattleTest, AHalfServedWaveResumesAfterARestart) {
@@ -154,12 +298,14 @@ class BattleOnAnyScreenTest : public BattleTest, public testing::WithParamInterf
 INSTANTIATE_TEST_SUITE_P(Shapes, BattleOnAnyScreenTest,
                          testing::Values(Vec2{640, 1136}, Vec2{540, 1260}, Vec2{768, 1024}));
 
-TEST_P(BattleOnAnyScreenTest, EveryoneClearsAWaveAloneAtEverySpeedAndFrameRate) {
+// Those who had their turn stay on the field, feeding nobody but still pushing the guests back, so that a
+// throw aimed ahead of a guest who is held back must still land.
+TEST_P(BattleOnAnyScreenTest, EveryoneClearsAWaveAtEverySpeedAndFrameRate) {
     StartDay(1, kFeverUpgrades);
     game().engine().SetScreen({.size = GetParam()});
     Hub().StopFeverTimer();
-    // The nearest, the twins, the farthest, one on a cloud over the wall and the one who lobs.
-    for (const std::string row : {"G001", "G007", "G008", "G017", "G018"}) {
+    for (const GuardianData& guardian : GuardianData::All().subspan(1)) {
+        const std::string& row = guardian.name;
         for (int state = 0; state < 4; ++state) {
             for (const int framesASecond : {45, 60}) {
                 SCOPED_TRACE(fmt::format("{} at x{} and {} frames", row, state + 1, framesASecond));

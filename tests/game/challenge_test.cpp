@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
+#include "app/game.h"
 #include "defence/enemy.h"
 #include "defence/enemy_generator.h"
+#include "flow/fever_meter.h"
 #include "flow/game_manager.h"
 #include "flow/resoure_viewer.h"
 #include "game/game_fixture.h"
@@ -94,6 +96,9 @@ TEST_F(ChallengeTest, AWinSpendsATicketPaysOnceAndOpensTheNextStage) {
 
     EXPECT_EQ(PageState(), "subpage");
     EXPECT_EQ(TextOf("Picker/Stage/Number"), "2");
+    EXPECT_THAT(game().platform().LoggedEvents(), testing::Contains("event Hurdle"));
+    // The first of the challenge achievements asks for three stages.
+    EXPECT_NEAR(game().platform().games.Progress("achieve25"), 100.0 / 3, 0.5);
     Kill();
     WaitForTavern();
     EXPECT_EQ(Data().hTicket, 1);
@@ -109,6 +114,23 @@ TEST_F(ChallengeTest, TheStaffWinARunByThemselves) {
         Data().guardianAtk[row] = EnemyGenerator::instance->allEnemyHp;
     TakeReward();
     EXPECT_EQ(Data().hClearStage, 1);
+}
+
+TEST_F(ChallengeTest, FeverRestsThroughARunAndKeepsItsPoints) {
+    OpenPage();
+    Hub().feverPoint = kFeverGrades[1] * 1.5f;
+    WaitUntil([] { return Hub().feverState == 1; });
+    StartRun();
+    const float points = Hub().feverPoint;
+    EXPECT_EQ(Data().feverSpeed, 1);
+    ServeUntil([] { return Hub().hurdleProceeding; });
+    EXPECT_EQ(Hub().feverPoint, points);
+    EXPECT_EQ(Hub().feverState, 0);
+
+    TakeReward();
+    EXPECT_EQ(Data().hClearStage, 1);
+    WaitUntil([] { return Hub().feverState == 1; }, 1);
+    EXPECT_EQ(Data().feverSpeed, 2);
 }
 
 TEST_F(ChallengeTest, TimeRunsOutAfterTheLimit) {

@@ -45,7 +45,9 @@ Reading Read(const Driver& game) {
 
 // The lowest of several glances, so that what is only passing through does not count.
 Reading ReadAtRest(Driver& game) {
-    // Drawing fills the atlas, which belongs to the memory that is watched.
+    // The atlas keeps the pictures drawn lately, up to a budget, so a first visit to a page of large pictures
+    // late in a life would look like a leak. It is emptied and then filled with this screen alone.
+    ForgetRasterisedPictures();
     DrawFrame();
     Reading lowest = Read(game);
     for (int glance = 0; glance < kGlances; ++glance) {
