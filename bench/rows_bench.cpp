@@ -4,6 +4,7 @@
 
 #include "driver/mid_game.h"
 #include "driver/playthrough.h"
+#include "flow/game_manager.h"
 #include "state/data_manager.h"
 #include "tables/economy_tables.h"
 #include "tables/table_store.h"
@@ -30,7 +31,14 @@ void FrameWithEveryRowInMaxMode(benchmark::State& state) {
     game.Start({.save = MidGameSave({.save = save, .hotteok = 1e40})});
     game.WaitUntil([] { return DataManager::instance && DataManager::instance->isSetOn; }, 60);
     game.Wait(2);
+    // A frame of an idle list would measure nothing.
+    const DataManager& data = *DataManager::instance;
+    const int tapsBefore = data.ach_touchCount;
+    if (!GameManager::instance->isSkill1On || data.buildBtnGrade != UpgradeBtnGrade::Max) {
+        return state.SkipWithError("the auto-tap is not running in Max mode");
+    }
     for (auto _ : state) game.Step();
+    if (data.ach_touchCount == tapsBefore) state.SkipWithError("the auto-tap tapped nothing");
 }
 BENCHMARK(FrameWithEveryRowInMaxMode)->ArgName("compact")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
