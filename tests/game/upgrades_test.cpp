@@ -204,6 +204,28 @@ TEST_F(UpgradesTest, AnUpgradeWithASceneIsPaidOnceWhenTheSceneCloses) {
     EXPECT_EQ(Data().stageNum, 1);
 }
 
+TEST_F(UpgradesTest, AnUpgradeWhoseSceneIsLeftByQuittingIsPaidOnceWhenBoughtAgain) {
+    const double price = Price(kStagesUpgrade);
+    OpenQuietTab({.save = R"({"dialogList": ["Dia_0001", "Dia_0002"]})", .hotteok = 3 * price});
+    Buy(kStagesUpgrade);
+    WaitFor("Dialog/Window/Tools/Skip");
+    Restart();
+    WaitForTavern();
+    EXPECT_EQ(Data().nowGold(), 3 * price);
+    EXPECT_FALSE(Data().IsUpgradeOpen(kStagesUpgrade));
+
+    OpenTab();
+    Buy(kStagesUpgrade);
+    if (Tappable("Skip")) Tap("Skip");
+    WaitUntil([] { return Data().IsUpgradeOpen(kStagesUpgrade); });
+    Wait(0.5);
+    EXPECT_EQ(Data().nowGold(), 2 * price);
+    Restart();
+    WaitForTavern();
+    EXPECT_EQ(Data().nowGold(), 2 * price);
+    EXPECT_TRUE(Data().IsUpgradeOpen(kStagesUpgrade));
+}
+
 TEST_F(UpgradesTest, BuyAllTakesTheCheapestThatFitForThePriceItShows) {
     OpenQuietTab({.save = R"({"stageNum": 5, "ach_rebirthCount": 99, "buildLv": {"E000": 100}})"});
     const auto rows = CheapestFirst();
