@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
+
 #include <fmt/format.h>
 
 #include "driver/mid_game.h"
@@ -11,6 +14,12 @@
 
 namespace tavern {
 namespace {
+
+double ThreadMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
 
 template <class Data>
 std::string EveryRowAt(int level) {
@@ -37,7 +46,14 @@ void FrameWithEveryRowInMaxMode(benchmark::State& state) {
     if (!GameManager::instance->isSkill1On || data.buildBtnGrade != UpgradeBtnGrade::Max) {
         return state.SkipWithError("the auto-tap is not running in Max mode");
     }
-    for (auto _ : state) game.Step();
+    // The mean hides the rare dear frame: `slowestFrameUs` is the most processor time that one frame took.
+    double slowest = 0;
+    for (auto _ : state) {
+        const double start = ThreadMicroseconds();
+        game.Step();
+        slowest = std::max(slowest, ThreadMicroseconds() - start);
+    }
+    state.counters["slowestFrameUs"] = slowest;
     if (data.ach_touchCount == tapsBefore) state.SkipWithError("the auto-tap tapped nothing");
 }
 BENCHMARK(FrameWithEveryRowInMaxMode)->ArgName("compact")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
