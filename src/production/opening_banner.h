@@ -7,7 +7,8 @@
 
 namespace tavern {
 
-// The band that sweeps over a row when its facility opens or its staff member is hired.
+// The band that sweeps over a row when its facility opens or its staff member is hired, and over the foot of
+// the page when the staff tab opens.
 class OpeningBanner : public Component {
 public:
     // Does nothing during a sweep. With `isSkipOn` a tap ends it early.

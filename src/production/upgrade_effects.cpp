@@ -8,10 +8,13 @@
 #include "flow/game_manager.h"
 #include "flow/tuto_finger.h"
 #include "flow/ui_btn.h"
+#include "production/opening_banner.h"
 #include "production/upgrade_manager.h"
 #include "production/upgrade_particle.h"
 #include "state/data_manager.h"
 #include "tables/economy_tables.h"
+#include "widgets/theme.h"
+#include "widgets/words.h"
 
 namespace tavern {
 namespace {
@@ -43,6 +46,9 @@ constexpr int kLeastGiftMultiple = 3;
 constexpr int kGiftSeconds = 110;
 constexpr int kShortestGiftSeconds = 50;
 constexpr float kBoosterFingerDelay = 1.5f;
+// The staff's banner sweeps over the foot of the page, just above the tab that has opened.
+constexpr float kStaffBannerFoot = 16;
+constexpr float kStaffBannerHeight = 140;
 
 Feature FeatureOf(const UpgradeData& row) {
     return static_cast<Feature>(static_cast<int>(row.E_Value));
@@ -173,7 +179,10 @@ void UpgradeManager::ShowFeature(const UpgradeData& row) {
             popTab(DataType::treasure);
             hub.uibtn->StartTouchAnim(true);
             break;
-        case Feature::staffTab: popTab(DataType::guardian); break;
+        case Feature::staffTab:
+            popTab(DataType::guardian);
+            AnnounceStaffTab();
+            break;
         case Feature::achievements:
             PlayAnim(*parts.achieveObj, false);
             popSideButton(parts.achieveBtn);
@@ -210,6 +219,20 @@ void UpgradeManager::ShowFeature(const UpgradeData& row) {
             break;
         default: break;
     }
+}
+
+// Made at its first showing: most games see it once.
+void UpgradeManager::AnnounceStaffTab() {
+    if (!_staffOpening) {
+        Node& host = GameManager::instance->screen.pages->AddChild("StaffOpening")
+                         .Bottom(kStaffBannerFoot, kStaffBannerHeight);
+        _staffOpening = &BuildOpeningBanner(host, {.title = Tr("HunterOpenText"),
+                                                   .subtitle = Tr("Btn_Guardian"),
+                                                   .picture = "portrait/G001_cheer",
+                                                   .icon = "ui/tab_food",
+                                                   .color = theme::kRose});
+    }
+    _staffOpening->StartEvent(true);
 }
 
 void UpgradeManager::PlayAnim(Node& t, bool isParticlePlay) {

@@ -10,6 +10,7 @@
 
 namespace tavern {
 
+class OpeningBanner;
 class TavernScenery;
 class UpgradeParticle;
 struct UpgradeData;
@@ -27,6 +28,8 @@ public:
 
     // The pop-in of a button that has just been revealed.
     void PlayAnim(Node& t, bool isParticlePlay);
+    // The banner that greets the staff tab when it opens.
+    void AnnounceStaffTab();
 
     // On sale now, in the order in which they qualified.
     std::vector<std::string> upgradeOnList;
@@ -51,6 +54,7 @@ private:
     std::map<Upgrade, std::vector<const UpgradeData*>> _byTrigger;
     // Effects animate only once the start pass is over.
     bool _isSet = false;
+    OpeningBanner* _staffOpening = nullptr;
 };
 
 }  // namespace tavern

@@ -44,6 +44,17 @@ protected:
     }
 
     BuyRow& Row(const std::string& row) { return *Find(row).Get<BuyRow>(); }
+
+    // The price of the level after `level`, before any discount.
+    static BigAmount OneLevelAt(const std::string& row, int level) {
+        if (row.starts_with('G')) {
+            const GuardianData& data = *GuardianData::GetEntity(row);
+            return BigAmount(data.G_Upgrade) * BigAmount(data.BuyPercent / 100.0).Pow(level - 1);
+        }
+        const BuildData& data = *BuildData::GetEntity(row);
+        return BigAmount(data.Buy) *
+               BigAmount(data.BuyPercent / 100.0).Pow(row == kStandRow ? level - 1 : level);
+    }
     std::string Price(const std::string& row) { return Row(row).upgradeBtn->amount->Text(); }
     bool LooksAffordable(const std::string& row) { return !Shown(row + "/Buy/Savings"); }
 
@@ -134,21 +145,46 @@ TEST_F(RowsTest, NearTheHighestLevelAnOfferShowsAndChargesOnlyTheLevelsThatFit) 
     Begin({});
     const int most = Data().maxUpgradeLV;
     Quit();
-    Begin(fmt::format(R"({{"buildLv": {{"E001": {}}}, "buildBtnGrade": 1}})", most - 2));
-    const BuildData& data = *BuildData::GetEntity("E001");
-    const BigAmount growth = data.BuyPercent / 100.0;
-    const BigAmount first = BigAmount(data.Buy) * growth.Pow(most - 2);
-    Data().SetNowGold(first * 3);
-    EXPECT_EQ(Price("E001"), AmountText(first * (growth + 1)));
+    {
+        SCOPED_TRACE("the price of the levels that fit");
+        Begin(fmt::format(R"({{"buildLv": {{"E001": {}}}, "buildBtnGrade": 1}})", most - 2));
+        const BuildData& data = *BuildData::GetEntity("E001");
+        const BigAmount growth = data.BuyPercent / 100.0;
+        const BigAmount first = BigAmount(data.Buy) * growth.Pow(most - 2);
+        Data().SetNowGold(first * 3);
+        EXPECT_EQ(Price("E001"), AmountText(first * (growth + 1)));
+        EXPECT_NEAR((Buy("E001") / first).ToDouble(), 1 + growth.ToDouble(), 1e-6);
+        Quit();
+    }
 
-    EXPECT_NEAR((Buy("E001") / first).ToDouble(), 1 + growth.ToDouble(), 1e-6);
-    EXPECT_EQ(Level("E001"), most);
-    EXPECT_EQ(TextOf("E001/Buy/Face/Caption"), Tr("Btn_MaxLV"));
-    EXPECT_FALSE(Shown("E001/Buy/Face/Price"));
-
-    Choose(UpgradeBtnGrade::Max);
-    EXPECT_LE(Buy("E001"), 0);
-    EXPECT_EQ(Level("E001"), most);
+    const UpgradeBtnGrade modes[] = {UpgradeBtnGrade::x1, UpgradeBtnGrade::x10, UpgradeBtnGrade::x100,
+                                     UpgradeBtnGrade::Next, UpgradeBtnGrade::Max};
+    for (const std::string row : {"E000", "E017", "G018"}) {
+        for (const UpgradeBtnGrade mode : modes) {
+            SCOPED_TRACE(fmt::format("{} in mode {}", row, static_cast<int>(mode)));
+            Begin(fmt::format(R"({{"{}": {{"{}": {}}}}})", row[0] == 'E' ? "buildLv" : "guardianLv", row,
+                              most - 2));
+            Show(row);
+            // Far more than two levels cost, yet near enough for the charge to be seen in the wallet.
+            Data().SetNowGold(OneLevelAt(row, most - 2) * 1000);
+            Choose(mode);
+            Wait(0.3);
+            const std::string shown = Price(row);
+            EXPECT_EQ(AmountText(Buy(row)), shown);
+            EXPECT_EQ(Level(row), mode == UpgradeBtnGrade::x1 ? most - 1 : most);
+            if (Level(row) == most) {
+                EXPECT_EQ(TextOf(row + "/Buy/Face/Caption"), Tr("Btn_MaxLV"));
+                EXPECT_FALSE(Shown(row + "/Buy/Face/Price"));
+                for (const UpgradeBtnGrade other : modes) {
+                    Choose(other);
+                    EXPECT_LE(Buy(row), 0);
+                }
+                EXPECT_EQ(Level(row), most);
+            }
+            EXPECT_GE(Data().nowGold(), 0);
+            Quit();
+        }
+    }
 }
 
 TEST_F(RowsTest, ALockedRowFollowsTheWalletSellsOneLevelAndRevealsTheNext) {

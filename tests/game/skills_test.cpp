@@ -97,6 +97,44 @@ TEST_F(SkillsTest, EachMultiplierRunsCoolsDownAndIsReadyAgain) {
     }
 }
 
+// The same cycle with nothing hurried: only taps and the clock, then a restart while it cools down.
+TEST_F(SkillsTest, TheTapIncomeSkillGoesRoundItsWholeCycleInRealTime) {
+    StartVeteran(R"(, "nowCash": 5, "skillResetCount": 3)");
+    const auto tap = [] { return Data().buildInc[kStandRow]; };
+    const BigAmount before = tap();
+    const int running = Data().GetSkillTime(1);
+    const int cooling = BaseData::Get("Skill2CoolTime");
+
+    Tap("Skills/Skill2");
+    EXPECT_GT(tap(), before);
+    Wait(running - 1.5);
+    EXPECT_GT(tap(), before);
+    EXPECT_EQ(Find("Skill2").Get<SkillButton>()->SetCurrentState(), SkillBtn::ing);
+    Wait(2);
+    EXPECT_EQ(tap(), before);
+    EXPECT_EQ(Find("Skill2").Get<SkillButton>()->SetCurrentState(), SkillBtn::cooltime);
+    Tap("Skills/Skill2");
+    EXPECT_EQ(tap(), before);
+
+    Wait(cooling / 2.0);
+    Restart();
+    WaitForTavern();
+    // The title takes its few seconds too.
+    EXPECT_LE(Data().skilloffTimer2, cooling / 2);
+    EXPECT_GT(Data().skilloffTimer2, cooling / 2 - 10);
+    Wait(Data().skilloffTimer2 + 1);
+    EXPECT_EQ(Find("Skill2").Get<SkillButton>()->SetCurrentState(), SkillBtn::idle);
+    TapWhenReady("Skills/Skill2");
+    EXPECT_GT(tap(), before);
+
+    BuyReset();
+    EXPECT_EQ(tap(), before);
+    EXPECT_EQ(Data().nowCash, 0);
+    EXPECT_EQ(Find("Skill2").Get<SkillButton>()->SetCurrentState(), SkillBtn::idle);
+    TapWhenReady("Skills/Skill2");
+    EXPECT_GT(tap(), before);
+}
+
 TEST_F(SkillsTest, TheAutoTapKeepsItsRateOnAnyPageAndAfterARestart) {
     StartVeteran();
     const auto tapsInTwoSeconds = [this] {

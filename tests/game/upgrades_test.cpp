@@ -6,6 +6,7 @@
 #include "engine/render/image.h"
 #include "flow/game_manager.h"
 #include "game/game_fixture.h"
+#include "production/opening_banner.h"
 #include "production/upgrade_manager.h"
 #include "state/data_manager.h"
 #include "state/gold_string_changer.h"
@@ -202,6 +203,46 @@ TEST_F(UpgradesTest, AnUpgradeWithASceneIsPaidOnceWhenTheSceneCloses) {
     Wait(0.5);
     EXPECT_EQ(Data().nowGold(), 2 * price);
     EXPECT_EQ(Data().stageNum, 1);
+}
+
+TEST_F(UpgradesTest, AnUpgradeWhoseSceneIsLeftByQuittingIsPaidOnceWhenBoughtAgain) {
+    const double price = Price(kStagesUpgrade);
+    OpenQuietTab({.save = R"({"dialogList": ["Dia_0001", "Dia_0002"]})", .hotteok = 3 * price});
+    Buy(kStagesUpgrade);
+    WaitFor("Dialog/Window/Tools/Skip");
+    Restart();
+    WaitForTavern();
+    EXPECT_EQ(Data().nowGold(), 3 * price);
+    EXPECT_FALSE(Data().IsUpgradeOpen(kStagesUpgrade));
+
+    OpenTab();
+    Buy(kStagesUpgrade);
+    if (Tappable("Skip")) Tap("Skip");
+    WaitUntil([] { return Data().IsUpgradeOpen(kStagesUpgrade); });
+    Wait(0.5);
+    EXPECT_EQ(Data().nowGold(), 2 * price);
+    Restart();
+    WaitForTavern();
+    EXPECT_EQ(Data().nowGold(), 2 * price);
+    EXPECT_TRUE(Data().IsUpgradeOpen(kStagesUpgrade));
+}
+
+TEST_F(UpgradesTest, TheStaffTabOpensWithTheBannerSweepOfARow) {
+    constexpr const char* kStaffTab = "U_A0002";
+    OpenQuietTab({.save = R"({"stageNum": 5})", .hotteok = Price(kStaffTab), .without = {kStaffTab}});
+    EXPECT_FALSE(Shown("StaffOpening"));
+    Buy(kStaffTab);
+    EXPECT_TRUE(Data().IsUpgradeOpen(kStaffTab));
+    EXPECT_TRUE(Shown("StaffOpening/Banner"));
+    EXPECT_NE(Find("StaffOpening/Banner").Get<OpeningBanner>(), nullptr);
+    EXPECT_EQ(TextOf("StaffOpening/Banner/Words/Title"), Tr("HunterOpenText"));
+    Wait(2.1);
+    EXPECT_FALSE(Shown("StaffOpening/Banner"));
+
+    Restart();
+    WaitForTavern();
+    Wait(1);
+    EXPECT_FALSE(Shown("StaffOpening/Banner"));
 }
 
 TEST_F(UpgradesTest, BuyAllTakesTheCheapestThatFitForThePriceItShows) {

@@ -7,6 +7,7 @@
 #include "flow/resoure_viewer.h"
 #include "production/build.h"
 #include "production/guardian.h"
+#include "production/upgrade_manager.h"
 #include "tables/content_tables.h"
 #include "tables/economy_tables.h"
 #include "tour/legs.h"
@@ -87,6 +88,9 @@ void Lists(Tourist& t) {
     t.Back();
     t.Find("G002").Get<Guardian>()->OpenEvent(false);
     t.Stop("staff-banner", 1);
+    t.Wait(3);
+    UpgradeManager::instance->AnnounceStaffTab();
+    t.Stop("staff-tab-banner", 1);
     t.Wait(3);
     t.Visit("FoodPage/Header/Compact", "staff-compact", 1);
     for (const char* tab : {"Tabs/Food", "Tabs/Build"}) {
