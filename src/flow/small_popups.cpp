@@ -21,6 +21,12 @@ void GameQuitPopup::GameQuit() {
     });
 }
 
+void GameQuitPopup::CallBackUp() {
+    widgets::PlayUi("Btn");
+    GameManager::instance->popupName = "Save";
+    EndPopupHandler::instance->OpenPopup("CloudPopup");
+}
+
 void ConfirmPopup::OnEnable() {
     context->SetText(GameManager::instance->cofirmPopupText);
 }

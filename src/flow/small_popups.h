@@ -12,6 +12,8 @@ class GameQuitPopup : public Component {
 public:
     void OnEnable() override;
     void GameQuit();
+    // Offers the manual cloud save.
+    void CallBackUp();
 };
 
 // A notice with one button.

@@ -16,6 +16,12 @@ void BuildGameQuit(Node& host) {
     Picture(words.AddChild("Velka").Pin(anchor::left, {6, 0}, {140, 140}), "face/G001");
     Paragraph(words.AddChild("Context").Fill({.left = 164}), Tr("Quit_Context"), Align::start);
     MirrorForArabic(words);
+    // An edition that keeps the game in a store's cloud offers a last upload here; this one never shows it.
+    Node& backup = popup.body.AddChild("Backup").Top(150, 64).Hidden();
+    Paragraph(backup.AddChild("Text").Fill({.right = 200}), Tr("Quit_Backup"), Align::start);
+    TextButton(backup.AddChild("Save").Pin(anchor::right, {}, {190, 64}), Tr("Cfg_Save"), Tone::buy,
+               [&self] { self.CallBackUp(); });
+    MirrorForArabic(backup);
     TextButton(FooterSlot(popup.body, "Close", 0, 2), Tr("Btn_Close"), Tone::plain,
                [] { PopupHandler::instance->ClosePopup(); });
     TextButton(FooterSlot(popup.body, "Quit", 1, 2), Tr("Quit_CloudQuit"), Tone::selected,

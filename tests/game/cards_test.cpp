@@ -95,6 +95,8 @@ TEST_F(CardsTest, EveryKindOfDrawPaysItsPriceForItsCardsSkippedOrNot) {
             Press(fmt::format("{}/Draws/{}", isBuild ? "Build" : "Guardian", button));
             Wait(1);
             EXPECT_EQ(PageState(), "gatchaHand");
+            Back();
+            EXPECT_EQ(PageState(), "gatchaHand");
             WaitUntil([&] { return PageState() == "gatcha"; });
             EXPECT_FALSE(Shown("GatchaResult/Close"));
             if (isBuild) {

@@ -4,6 +4,7 @@
 #include "flow/game_manager.h"
 #include "flow/goods_explosion.h"
 #include "flow/popup_host.h"
+#include "flow/small_popups.h"
 #include "game/game_fixture.h"
 #include "state/data_manager.h"
 
@@ -41,6 +42,22 @@ TEST_F(Hub, TheBackKeyClosesWhatIsInFrontThenLeavesTheTabThenOffersToQuit) {
     EXPECT_TRUE(Shown("GameQuit"));
     Wait(0.6);
     EXPECT_TRUE(HasQuit());
+}
+
+TEST_F(Hub, TheQuitQuestionSavesAtOnceAndKeepsTheCloudBlockOfOtherEditionsHidden) {
+    Enter();
+    // Nothing else saves this.
+    const int jade = DataManager::instance->nowCash += 5;
+    Back();
+    EXPECT_TRUE(Shown("GameQuit"));
+    EXPECT_FALSE(Shown("GameQuit/Window/Body/Backup"));
+
+    Find("GameQuit").Get<GameQuitPopup>()->CallBackUp();
+    EXPECT_EQ(EndPopupHandler::instance->currnetPopup, "CloudPopup");
+    EXPECT_EQ(hub().popupName, "Save");
+    Kill();
+    WaitFor("Tabs/Build");
+    EXPECT_EQ(DataManager::instance->nowCash, jade);
 }
 
 TEST_F(Hub, ANoticeAndTheBlockerIgnoreTheBackKey) {
