@@ -88,7 +88,10 @@ TEST_F(Cloud, ARefusedCopyLeavesNothingBehind) {
     EXPECT_THAT(Download(Sealed(R"({"newKey": 1, "buildLv": 3})")), StartsWith(Text("Load_Error")));
     EXPECT_EQ(disk.files, before);
     EXPECT_FALSE(Uploads());
+    // Nor in the cache, from where the next save would write it.
+    data().SetSaveData(false);
     EXPECT_FALSE(File().Has("newKey"));
+    EXPECT_EQ(File().Get<int>("nowCash"), 5);
 }
 
 TEST_F(Cloud, AnAnswerForASceneThatIsGoneDoesNothing) {
