@@ -2,6 +2,7 @@
 
 #include "engine/text/rich_text.h"
 #include "flow/game_manager.h"
+#include "flow/popup_host.h"
 #include "platform/platform.h"
 #include "widgets/popup.h"
 
@@ -54,10 +55,20 @@ void BuildEditionPages(GameManager& hub) {
     button("Btn_AppTagOpen", "ui/star", {}).Add<EditionOnly>();
     button("BtnIosVip", "ui/gift", {}).Add<EditionOnly>();
 
-    Picture(Popup(*hub.screen.popups, "QX_RecodePopup", {.title = "Title_Noti", .height = 320}).body,
-            "ui/play");
-    auto vip = Popup(*hub.screen.popups, "QxVipPopup", {.title = "Title_Noti", .height = 240});
+    // Neither page belongs to this edition, so each says so in Velka's words, or offers what it can.
+    const auto words = [](Node& body, const char* text) {
+        Node& row = body.AddChild("Words").Top(0, 146);
+        Picture(row.AddChild("Velka").Pin(anchor::left, {6, 0}, {140, 140}), "face/G001");
+        Paragraph(row.AddChild("Context").Fill({.left = 164}), Tr(text), Align::start);
+        MirrorForArabic(row);
+    };
+    auto record = Popup(*hub.screen.popups, "QX_RecodePopup", {.title = "Title_Noti", .height = 340});
+    words(record.body, "Noti_NoSupport");
+    TextButton(FooterSlot(record.body, "Close"), Tr("Btn_Close"), Tone::plain,
+               [] { PopupHandler::instance->ClosePopup(); });
+    auto vip = Popup(*hub.screen.popups, "QxVipPopup", {.title = "Title_Noti", .height = 340});
     auto& self = vip.Add<QxVipPopup>();
+    words(vip.body, "Vip_Context");
     TextButton(FooterSlot(vip.body, "Copy"), LiteralText(Publisher()), Tone::plain,
                [&self] { self.CopyText(); });
 }

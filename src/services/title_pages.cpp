@@ -149,10 +149,10 @@ Page& BuildChoicePage(Node& host, const char* name, std::string_view titleKey, s
     return self;
 }
 
-// One line and one button is all that the other editions' pages have.
+// Beside Velka, one line and one button is all that the other editions' pages have.
 Node& BuildEditionPage(Node& host, const char* name, std::string_view textKey, std::string_view buttonKey,
                        widgets::OnClick onTap) {
-    const Notice page = BuildNotice(host, name, {.title = "Title_Noti"});
+    const Notice page = BuildNotice(host, name, {.title = "Title_Noti", .picture = "velka/sad"});
     page.text.SetText(Tr(textKey));
     page.AddButtons({{"Confirm", buttonKey, Tone::buy, Closing(page, std::move(onTap))}});
     return page.node;

@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "engine/assets.h"
@@ -61,6 +63,36 @@ TEST_F(ArtTest, EverySpriteThatATableNamesExists) {
         if (row.isBuild) ExpectDrawn(row, {icon, RowSprites::GetBuildImage(row.name)});
         if (!row.isBuild) ExpectDrawn(row, {icon, icon + "B", icon + "P"});
     }
+}
+
+TEST_F(ArtTest, EverySpriteThatTheCodeNamesExists) {
+    const auto art = AssetPath("art");
+    std::set<std::string> folders;
+    for (const auto& entry : std::filesystem::directory_iterator(art))
+        folders.insert(entry.path().filename());
+    // A name that the code completes, such as "spirit/fly" with its frame, must begin some picture's name.
+    const auto begins = [&art](const std::string& folder, const std::string& stem) {
+        return std::ranges::any_of(
+            std::filesystem::directory_iterator(art / folder),
+            [&stem](const auto& entry) { return entry.path().filename().string().starts_with(stem); });
+    };
+    const std::regex quoted(R"re("([a-z]+)/([A-Za-z0-9_]+)")re");
+    int named = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(art.parent_path().parent_path() / "src")) {
+        if (!entry.is_regular_file()) continue;
+        std::ostringstream content;
+        content << std::ifstream(entry.path()).rdbuf();
+        const std::string code = content.str();
+        for (std::sregex_iterator it(code.begin(), code.end(), quoted), end; it != end; ++it) {
+            const std::string folder = (*it)[1], stem = (*it)[2];
+            if (!folders.contains(folder)) continue;
+            ++named;
+            EXPECT_TRUE(Sprite::Exists(folder + "/" + stem) || begins(folder, stem))
+                << entry.path().filename() << ": " << it->str();
+        }
+    }
+    EXPECT_GT(named, 100);
 }
 
 TEST_F(ArtTest, NoPictureGoesByTwoNames) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/assets.h"
@@ -46,6 +47,21 @@ TEST(ShippedAudio, EveryClipIsItsOwnAudibleSoundThatNeitherClipsNorClicks) {
         EXPECT_TRUE(heard.insert(samples).second);
     }
     EXPECT_FALSE(heard.empty());
+}
+
+TEST(ShippedAudio, EveryClipTheGamePlaysIsShippedAndNothingElse) {
+    const std::set<std::string> played = {
+        "AchieveBtn", "BGM01",      "Btn",        "Camera",      "DailyGrade3",   "DailyGrade5", "FeverOn",
+        "Get",        "GetAchieve", "GetJade",    "GetReward",   "Grade1",        "Grade2",      "Grade3",
+        "Hit01",      "Hitwood",    "HurdleLose", "HurdleStart", "HurdleVictory", "Paper",       "PopupOff",
+        "PopupOn",    "Product",    "Progress",   "Rebirth",     "RewardAppear",  "SkillOff",    "SkillOn",
+        "Throw",      "Upgrade",    "Victory",    "VictoryBoss", "WaterFall",     "WaterUp"};
+    std::set<std::string> shipped;
+    for (const auto& file : std::filesystem::directory_iterator(AssetPath("audio"))) {
+        EXPECT_EQ(file.path().extension(), ".ogg") << file.path().filename();
+        shipped.insert(file.path().stem().string());
+    }
+    EXPECT_EQ(shipped, played);
 }
 
 TEST(ShippedAudio, TheThemeLoopsWithoutAGapOrAStep) {
