@@ -7,6 +7,7 @@
 #include "state/data_manager.h"
 #include "state/gold_string_changer.h"
 #include "state/upgrade_rules.h"
+#include "tables/content_tables.h"
 #include "tables/economy_tables.h"
 
 namespace tavern {
@@ -94,6 +95,9 @@ void Build::OpenFreeUpgradeWhenDue() {
     if (nowLv >= UpgradeData::GetEntity(kFreeUpgrade)->T_Value &&
         !DataManager::instance->IsUpgradeOpen(kFreeUpgrade)) {
         UpgradeManager::instance->CheckUpgrade(kFreeUpgrade);
+        // Nothing is bought, so nothing waits for the scene that shows the new tab.
+        if (const DialogList* scene = DialogList::GetEntity(kFreeUpgrade))
+            GameManager::instance->OpenDialog(scene->DialogId);
     }
 }
 

@@ -164,7 +164,7 @@ TEST_F(StoryTest, TheAlbumPaysEachSeenSceneOnceAndThenReplaysIt) {
     Tap("Filter");
     EXPECT_THAT(AlbumEntries(3), ElementsAre("E001_1", "Tuto_0"));
     Tap("Filter");
-    EXPECT_THAT(AlbumEntries(2), ElementsAre("Tuto_1", "U_A0008"));
+    EXPECT_THAT(AlbumEntries(2), ElementsAre("Tuto_1", "U_A0001"));
     Tap("Tuto_1/Action/Replay");
     EXPECT_EQ(Playing(), "");
     Tap("Filter");

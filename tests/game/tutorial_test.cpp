@@ -3,6 +3,7 @@
 #include "game/game_fixture.h"
 #include "state/data_manager.h"
 #include "state/upgrade_rules.h"
+#include "tables/content_tables.h"
 #include "tables/economy_tables.h"
 #include "widgets/words.h"
 
@@ -76,6 +77,7 @@ TEST_F(TutorialTest, LeadsANewPlayerToTheFirstGuestsByTapsAlone) {
     EXPECT_FALSE(Data().IsUpgradeOpen(kFreeUpgrade));
     TapUntil("E001/Buy", [] { return Level(kFirstFacility) == LevelsAsked(); });
     TapUntilGoal("", LastGoal());
+    EXPECT_TRUE(Data().HasSeenDialog(DialogList::GetEntity(kFreeUpgrade)->DialogId));
     ExpectFingerOn("Tabs/Tool");
     Tap("Tabs/Tool");
     Wait(0.1);
