@@ -9,8 +9,8 @@ namespace tavern {
 
 void SavePopup::OnPage(const std::string& errorText) {
     if (node().activeSelf()) return;
-    context->SetText(Tr("Save_Error_Local") +
-                     LiteralText("\n--------------------------------------\n<Error Code>\n" + errorText));
+    context->SetText(Tr("Save_Error_Local") + "\n--------------------------------------\n" +
+                     Tr("Save_ErrorCode") + "\n" + LiteralText(errorText));
     node().SetActive(true);
 }
 

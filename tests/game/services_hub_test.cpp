@@ -163,7 +163,7 @@ TEST_F(ServicesHubTest, TheSaveErrorNoticeKeepsTheFirstErrorAsItIsWritten) {
     platform().Faults().clear();
     Wait(1);
     EXPECT_THAT(TextOf("SavePopup/Window/Body/Text"),
-                HasSubstr("<Error Code>\n<color=#ff0000>disk {0} full"));
+                HasSubstr(Tr("Save_ErrorCode") + "\n<color=#ff0000>disk {0} full"));
     Tap("SavePopup/Window/Body/Confirm");
     EXPECT_FALSE(Shown("SavePopup"));
 }
