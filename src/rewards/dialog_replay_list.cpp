@@ -29,8 +29,9 @@ std::string Deed(std::string_view verbKey, const std::string& object) {
     return IsVerbFirst() ? Tr(verbKey) + " " + object : object + " " + Tr(verbKey);
 }
 
+// Each language has its own quotation marks.
 std::string Quoted(const std::string& name) {
-    return '"' + name + '"';
+    return Tr("DR_Quote", name);
 }
 
 // What the player does to see the scene. Who or what arrives in it stays a secret until then.
