@@ -113,6 +113,8 @@ void DialogReplayList::Claim() {
     widgets::PlayUi("Upgrade");
     DataManager::instance->dialogRewardList.push_back(_scene->DialogId);
     DataManager::instance->GetCash(kRewardCashCount);
+    // Saved at once, as a pay-out is, so that a crash cannot take back jade the player saw arrive.
+    DataManager::instance->SetSaveData(false);
     hub.SetDialogReplayNoti(false);
     hub.dialogReplayPopup->anim->StartAnim(kRewardCashCount, *rewardBtn);
     hub.DialogReplayPopupRenewal();

@@ -171,7 +171,6 @@ TEST_F(StoryTest, TheAlbumPaysEachSeenSceneOnceAndThenReplaysIt) {
 
     Tap("E001_1/Action/Claim");
     EXPECT_THAT(AlbumEntries(3), ElementsAre("Tuto_0", "Tuto_1", "E001_1"));
-    DataManager::instance->SetSaveData(false);
     Kill();
     WaitForTavern();
     OpenAlbum();
