@@ -152,6 +152,13 @@ TEST_F(ShopTest, AShortageOffersTheGiftAndThePackCanThenBeBought) {
     EXPECT_EQ(Data().nowCash, BaseData::Get("CashRewardFree") - 1);
     // Without any income a pack holds its bare value.
     EXPECT_EQ(Data().nowGold(), BigAmount(pack.Value));
+
+    // One gift in two places: the jade page counts down the same pouch.
+    Back();
+    Press("JadeBanner/Open");
+    Press("Goods/FreeJade/Take/Waiting");
+    EXPECT_TRUE(Says("Noti_AdCashTime"));
+    EXPECT_EQ(Data().nowCash, BaseData::Get("CashRewardFree") - 1);
 }
 
 TEST_F(ShopTest, TheShortcutLeadsFromARefusalToTheWaysToJade) {
