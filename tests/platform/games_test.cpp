@@ -1,8 +1,42 @@
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include "platform/desktop/files.h"
 #include "platform_fixture.h"
 
 namespace tavern {
 namespace {
+
+// Counts the times that a file of a folder is replaced.
+class Replacements {
+public:
+    Replacements(const std::filesystem::path& folder, std::string name)
+        : _watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), _name(std::move(name)) {
+        // Alone, the arrivals of one name would be merged into one event.
+        if (inotify_add_watch(_watch, folder.c_str(), IN_MOVED_FROM | IN_MOVED_TO) < 0)
+            ADD_FAILURE() << "cannot watch " << folder;
+    }
+    Replacements(const Replacements&) = delete;
+    Replacements& operator=(const Replacements&) = delete;
+    ~Replacements() { close(_watch); }
+
+    int Count() {
+        alignas(inotify_event) char events[4096];
+        for (ssize_t size; (size = read(_watch, events, sizeof events)) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if ((event->mask & IN_MOVED_TO) && event->len > 0 && event->name == _name) ++_count;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return _count;
+    }
+
+private:
+    int _watch;
+    std::string _name;
+    int _count = 0;
+};
 
 class GamesTest : public PlatformTest {
 protected:
@@ -41,9 +75,26 @@ protected:
         return data;
     }
 
+    // Makes the reports within one frame and gives their answers.
+    std::vector<std::string> Report(const std::vector<std::pair<std::string, double>>& reports) {
+        std::vector<std::string> answers;
+        for (const auto& [achievement, percent] : reports) {
+            platform->games.ReportProgress(
+                owner, achievement, percent,
+                [&answers](const std::string& status) { answers.push_back(status); });
+        }
+        Step();
+        return answers;
+    }
+
+    double OnDisk(const std::string& achievement) const {
+        return ReadRecordOrEmpty(achievementsFile).Get(achievement, 0.0);
+    }
+
     std::string error;
     std::filesystem::path synced = folder.Path() / "synced";
     std::filesystem::path slotFile = synced / "PlayerData.slot";
+    std::filesystem::path achievementsFile = synced / "achievements.json";
 };
 
 TEST_F(GamesTest, ASharedFolderCarriesThePlayerAndTheGame) {
@@ -66,6 +117,56 @@ TEST_F(GamesTest, ASharedFolderCarriesThePlayerAndTheGame) {
     platform->games.DeleteSlot(Open());
     EXPECT_EQ(Read(Open()), "");
     EXPECT_EQ(error, "");
+}
+
+TEST_F(GamesTest, AFrameOfReportsIsWrittenOnceAndWhatIsKnownIsNotWrittenAgain) {
+    SignInOn("desk");
+    Replacements writes(synced, "achievements.json");
+    const std::vector<std::string> allWell(4, "");
+    EXPECT_EQ(Report({{"achieve08", 25}, {"achieve09", 50}, {"achieve10", 100}, {"achieve08", 10}}), allWell);
+    EXPECT_EQ(writes.Count(), 1);
+    // The game never repeats a report that completed an achievement, so it is on disk once answered.
+    EXPECT_EQ(OnDisk("achieve10"), 100);
+
+    EXPECT_EQ(Report({{"achieve08", 25}, {"achieve09", 20}, {"achieve10", 100}}),
+              std::vector<std::string>(3));
+    EXPECT_EQ(writes.Count(), 1);
+    EXPECT_EQ(Report({{"achieve08", 30}, {"achieve11", 150}}), std::vector<std::string>(2));
+    EXPECT_EQ(writes.Count(), 2);
+
+    SignInOn("laptop");
+    for (const auto& [achievement, percent] : std::vector<std::pair<std::string, double>>{
+             {"achieve08", 30}, {"achieve09", 50}, {"achieve11", 100}}) {
+        EXPECT_EQ(platform->games.Progress(achievement), percent) << achievement;
+    }
+}
+
+TEST_F(GamesTest, WhatAnotherMachineWroteIsKeptAndTheHigherPercentWins) {
+    SignInOn("desk");
+    EXPECT_EQ(Report({{"achieve04", 50}}), std::vector<std::string>(1));
+    // Written meanwhile by a machine that had not seen this one's report.
+    ReplaceFile(achievementsFile, R"({"achieve04": 20, "achieve05": 70})");
+    Report({{"achieve04", 50}});
+    EXPECT_EQ(OnDisk("achieve04"), 20) << "a report of what is known reached the disk";
+
+    EXPECT_EQ(Report({{"achieve06", 10}}), std::vector<std::string>(1));
+    EXPECT_EQ(OnDisk("achieve04"), 50);
+    EXPECT_EQ(OnDisk("achieve05"), 70);
+    EXPECT_EQ(OnDisk("achieve06"), 10);
+    EXPECT_EQ(platform->games.Progress("achieve05"), 70);
+}
+
+TEST_F(GamesTest, AReportThatWasNotWrittenIsTakenAgain) {
+    SignInOn("desk");
+    std::filesystem::create_directory(achievementsFile);
+    EXPECT_EQ(Report({{"achieve03", 100}, {"achieve04", 40}}),
+              std::vector<std::string>(2, "FolderUnreachable"));
+    EXPECT_EQ(platform->games.Progress("achieve03"), 0);
+
+    std::filesystem::remove(achievementsFile);
+    EXPECT_EQ(Report({{"achieve03", 100}, {"achieve04", 40}}), std::vector<std::string>(2));
+    EXPECT_EQ(OnDisk("achieve03"), 100);
+    EXPECT_EQ(OnDisk("achieve04"), 40);
 }
 
 TEST_F(GamesTest, OfTwoConflictingVersionsTheLongerPlayedWins) {

@@ -46,6 +46,9 @@ public:
 
     void Pump();
 
+    // Gives the planned error without doing the work, else the text of the runtime_error that it throws.
+    static std::string Attempt(const std::string& plannedError, const std::function<void()>& work);
+
 private:
     struct Pending {
         std::uint64_t number;
@@ -53,8 +56,6 @@ private:
         std::string plannedError;
         Task task;
     };
-
-    static std::string Attempt(const std::string& plannedError, const std::function<void()>& work);
 
     const Clock& _clock;
     const FaultPlan& _faults;

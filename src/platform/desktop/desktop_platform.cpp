@@ -65,6 +65,7 @@ public:
 
     void Pump() override {
         _assembly->courier.Pump();
+        _assembly->games.WriteProgress();
         _assembly->http.Pump();
         _assembly->notifications.Pump();
     }

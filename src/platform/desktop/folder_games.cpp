@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
+#include <variant>
 
 #include "engine/problems.h"
 #include "platform/desktop/files.h"
@@ -34,12 +36,28 @@ auto WithStatus(Work work) {
     };
 }
 
+const SaveValue::Map& Entries(const SaveValue& record) {
+    static const SaveValue::Map kNone;
+    const auto* entries = std::get_if<SaveValue::Map>(&record.Held());
+    return entries != nullptr ? *entries : kNone;
+}
+
+// A damaged entry counts as none, so that the next report mends it.
+double PercentIn(const SaveValue& record, std::string_view achievement) {
+    try {
+        return record.Get(achievement, 0.0);
+    } catch (const SaveError&) {
+        return 0;
+    }
+}
+
 }  // namespace
 
 // A folder asks for no password, so the two modes are the same.
 void FolderGames::SignIn(const Tracked& owner, SignInMode, Outcome answer) {
     _courier.Serve(Service::signIn, owner, std::move(answer), WithStatus([this] {
                        if (!_settings.Flag("games.sign_in")) throw std::runtime_error("SignInDisabled");
+                       _known.reset();
                        LoadPlayer();
                    }));
 }
@@ -60,22 +78,77 @@ void FolderGames::LoadPlayer() {
     _playerId = player.Get("id", "");
 }
 
+// Most reports repeat what is known, and those at the end of a day come several at once: they are answered
+// from memory and written together once the frame's requests are done.
 void FolderGames::ReportProgress(const Tracked& owner, const std::string& achievement, double percent,
                                  Outcome answer) {
-    _courier.Serve(Service::achievements, owner, std::move(answer), WithStatus([this, achievement, percent] {
-                       RequireAccount();
-                       SaveValue progress = ReadRecordOrEmpty(_folder / kAchievementsFile);
-                       const double reached = std::min(percent, kComplete);
-                       if (reached <= progress.Get(achievement, 0.0)) return;
-                       progress.Set(achievement, reached);
-                       // The game never repeats a report that completed an achievement.
-                       ReplaceFile(_folder / kAchievementsFile, progress.ToJson(),
-                                   reached == kComplete ? Durability::durable : Durability::relaxed);
-                   }));
+    _courier.Post(
+        Service::achievements, [this, achievement, percent, answer = WhileAlive(owner, std::move(answer))](
+                                   const std::string& plannedError) {
+            bool isWaiting = false;
+            const std::string error = Courier::Attempt(
+                plannedError, WithStatus([&] { isWaiting = TakeProgress(achievement, percent, answer); }));
+            if (!isWaiting) answer(error);
+        });
+}
+
+bool FolderGames::TakeProgress(const std::string& achievement, double percent, const Outcome& answer) {
+    if (!IsSignedIn()) throw std::runtime_error("NotSignedIn");
+    const double reached = std::min(percent, kComplete);
+    if (reached <= Progress(achievement)) return false;
+    _unwritten[achievement] = reached;
+    _waiting.push_back(answer);
+    // The game never repeats a report that completed an achievement.
+    if (reached == kComplete) _isDurable = true;
+    return true;
+}
+
+void FolderGames::WriteProgress() {
+    if (_waiting.empty()) return;
+    const std::vector<Outcome> waiting = std::exchange(_waiting, {});
+    const Percents unwritten = std::exchange(_unwritten, {});
+    const Durability durability =
+        std::exchange(_isDurable, false) ? Durability::durable : Durability::relaxed;
+    const std::string error = Courier::Attempt("", WithStatus([&] { Write(unwritten, durability); }));
+    // A report that failed to be written is made again later, as the game does after any error.
+    for (const Outcome& answer : waiting) Guarded([&] { answer(error); });
+}
+
+// Another machine may have written meanwhile: of its percent and ours, the higher stays.
+void FolderGames::Write(const Percents& unwritten, Durability durability) {
+    RequireAccount();
+    const std::filesystem::path file = _folder / kAchievementsFile;
+    SaveValue record = ReadRecordOrEmpty(file);
+    Percents merged = KnownProgress();
+    for (const auto& [achievement, percent] : unwritten) merged[achievement] = percent;
+    for (const auto& [achievement, ignored] : Entries(record)) {
+        double& percent = merged[achievement];
+        percent = std::max(percent, PercentIn(record, achievement));
+    }
+    for (const auto& [achievement, percent] : merged) {
+        if (percent > PercentIn(record, achievement)) record.Set(achievement, percent);
+    }
+    ReplaceFile(file, record.ToJson(), durability);
+    _known = std::move(merged);
 }
 
 double FolderGames::Progress(const std::string& achievement) const {
-    return ReadRecordOrEmpty(_folder / kAchievementsFile).Get(achievement, 0.0);
+    const auto in = [&achievement](const Percents& percents) {
+        const auto found = percents.find(achievement);
+        return found == percents.end() ? 0.0 : found->second;
+    };
+    return std::max(in(KnownProgress()), in(_unwritten));
+}
+
+const FolderGames::Percents& FolderGames::KnownProgress() const {
+    if (!_known) {
+        const SaveValue record = ReadRecordOrEmpty(_folder / kAchievementsFile);
+        Percents known;
+        for (const auto& [achievement, ignored] : Entries(record))
+            known[achievement] = PercentIn(record, achievement);
+        _known = std::move(known);
+    }
+    return *_known;
 }
 
 void FolderGames::ActivateSavedGames(const Tracked& owner, Outcome answer) {

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/desktop/courier.h"
+#include "platform/desktop/files.h"
 #include "platform/desktop/slot_files.h"
 #include "platform/games.h"
 #include "platform/settings.h"
@@ -38,8 +43,18 @@ public:
                    Answer<SavedGameSlot, std::string> answer) override;
     void DeleteSlot(const SavedGameSlot& slot) override;
 
+    // Writes the progress reported since the last call, all in one file write, and then answers those
+    // reports. Called once a frame, after the courier, so nothing waits to be written at a pause or quit.
+    void WriteProgress();
+
 private:
+    using Percents = std::map<std::string, double, std::less<>>;
+
     void LoadPlayer();
+    // Takes a report into the batch; false if it is nothing new.
+    bool TakeProgress(const std::string& achievement, double percent, const Outcome& answer);
+    void Write(const Percents& unwritten, Durability durability);
+    const Percents& KnownProgress() const;
     // Throws the error status while signed out or when the folder has gone away.
     void RequireAccount() const;
     SlotFiles FilesOf(const std::string& slotName) const;
@@ -50,6 +65,12 @@ private:
     std::filesystem::path _folder;
     std::string _playerId;
     std::string _playerName;
+    // The file as this machine last read or wrote it, read once per sign-in.
+    mutable std::optional<Percents> _known;
+    // Reported and not yet written, with the answers that wait for the write.
+    Percents _unwritten;
+    std::vector<Outcome> _waiting;
+    bool _isDurable = false;
 };
 
 }  // namespace tavern
