@@ -41,7 +41,7 @@ std::string SecondsText(double seconds) {
 
 std::string TimeLimitText(float limit) {
     constexpr float kExtra = Calculator::kExtraChallengeSeconds;
-    return InReadingOrder({Amount(limit - kExtra), " + ", SecondsText(kExtra)});
+    return InReadingOrder({SecondsText(limit - kExtra), " + ", SecondsText(kExtra)});
 }
 
 }  // namespace
