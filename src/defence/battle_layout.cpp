@@ -5,6 +5,7 @@
 #include "flow/game_manager.h"
 #include "flow/layouts.h"
 #include "flow/speech_bubbles.h"
+#include "flow/stage_hud.h"
 #include "widgets/basics.h"
 
 namespace tavern {
@@ -35,7 +36,9 @@ void BuildBattle(GameManager& hub) {
     BuildStaff(hub);
     screen.root->AddChild("EnemyGenerator").Add<EnemyGenerator>(*screen.actors);
     hub.hitEffects = &screen.fieldEffects->AddChild("Hits").Add<HitEffects>();
+    hub.hitEffects->speech = hub.speechBubbles;
     BuildStageHud(hub);
+    hub.hitEffects->overhead = {&hub.stageHud->hpGauge->node(), screen.unlockables.feverGauge};
     BuildBanners(hub);
 }
 

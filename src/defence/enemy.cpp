@@ -8,7 +8,6 @@
 #include "flow/game_manager.h"
 #include "rewards/achieve_manager.h"
 #include "state/data_manager.h"
-#include "state/gold_string_changer.h"
 #include "widgets/basics.h"
 
 namespace tavern {
@@ -190,8 +189,7 @@ void Enemy::Damaged(const BigAmount& atkCount, const std::string& chaName) {
     float& x = node().position.x;
     if (_selfState == SelfState::Move) x = std::max(x, std::min(x + kPushBack, field::kAttackAreaEdge));
 
-    hub.DamageEffect(OverkillIndex(atkCount), node().position, chaName, isServed, isBoss(),
-                     GoldStringChanger::GetDamageString(atkCount));
+    hub.DamageEffect(OverkillIndex(atkCount), node(), chaName, isServed, isBoss(), atkCount);
     if (isServed) {
         Dead();
     } else {

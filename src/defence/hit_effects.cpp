@@ -1,8 +1,10 @@
 #include "defence/hit_effects.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "flow/main_screen.h"
+#include "flow/speech_bubbles.h"
 #include "state/gold_string_changer.h"
 #include "tables/economy_tables.h"
 #include "widgets/basics.h"
@@ -13,12 +15,26 @@ namespace {
 constexpr float kNumberHeight = 0.7f * kUnitsPerWorld;
 constexpr float kBossNumberHeight = 1.1f * kUnitsPerWorld;
 constexpr float kNumberRise = 0.3f * kUnitsPerWorld;
-// Numbers that follow each other over one guest are spread out, so that each can be read.
-constexpr std::array<Vec2, 8> kNumberFan{
-    {{0, 0}, {-72, -12}, {-4, -48}, {-78, 26}, {-10, -24}, {-84, -58}, {-2, -72}, {-76, -36}}};
+// The spots a number may take around its guest, best first, so that numbers side by side can each be read.
+// The last are low, over the guest, for when a balloon fills the sky above.
+constexpr std::array<Vec2, 11> kNumberFan{{{0, 0},
+                                           {-72, -12},
+                                           {-4, -48},
+                                           {-78, 26},
+                                           {-10, -24},
+                                           {-84, -58},
+                                           {-2, -72},
+                                           {-76, -36},
+                                           {-36, 56},
+                                           {-84, 64},
+                                           {4, 76}}};
 // Near the wall they spread the other way, clear of the staff.
 constexpr float kFanTurnsAtX = 450;
 constexpr Vec2 kMouth{-10, -40};
+// Hits within this of the last one on a guest still count as that guest's.
+constexpr float kSameGuestReach = 60;
+constexpr size_t kMostNumbersAtOnce = 4;
+constexpr float kBelowBars = 4;
 
 // After the food of the first twelve staff members.
 constexpr std::array kEffectColors{
@@ -68,25 +84,48 @@ void Burst(ParticleSystem& system, Color tint, Vec2 place) {
 }  // namespace
 
 void DamageText::Awake() {
-    Node& number = node().AddChild("Number");
+    _number = &node().AddChild("Number");
+    Node& number = *_number;
     number.visible = false;
     _selfText = &widgets::Text(number, {}, {.size = 22, .color = theme::kLantern, .outline = true});
-    _move = tween::Sequence(*this)
-                .Append(tween::Scale(number, 0.9f, 0.1).StartAt(1.3f).SetEase(Ease::inQuad))
-                .Append(tween::Scale(number, 1, 0.05).SetEase(Ease::inOutQuad))
-                .AppendInterval(0.3)
-                .Append(tween::Scale(number, 0, 0.1))
-                .Insert(0, tween::MoveY(number, -kNumberRise, 0.6).StartAt(0))
-                .OnComplete([&number] { number.visible = false; })
-                .Keep()
-                .Pause();
+    const auto hide = [&number] { number.visible = false; };
+    _pop = tween::Sequence(*this)
+               .Append(tween::Scale(number, 0.9f, 0.1).StartAt(1.3f).SetEase(Ease::inQuad))
+               .Append(tween::Scale(number, 1, 0.05).SetEase(Ease::inOutQuad))
+               .AppendInterval(0.3)
+               .Append(tween::Scale(number, 0, 0.1))
+               .OnComplete(hide)
+               .Keep()
+               .Pause();
+    _rise = tween::MoveY(number, -kNumberRise, 0.6).StartAt(0).SetEase(Ease::outQuad).Keep().Pause();
+    _fade = tween::Scale(number, 0, 0.1).OnComplete(hide).Keep().Pause();
 }
 
 void DamageText::Anim(bool isBoss, std::string_view damage, Vec2 pos) {
     node().position = {pos.x, pos.y - (isBoss ? kBossNumberHeight : kNumberHeight)};
+    _rise.Restart();
+    Grow(damage);
+}
+
+void DamageText::Grow(std::string_view damage) {
     _selfText->SetText(damage);
+    // With room for the pop, which starts a third larger.
+    _size = _selfText->PreferredSize() * 1.3f + Vec2{4, 0};
     _selfText->node().visible = true;
-    _move.Restart();
+    _number->visible = true;
+    _fade.Pause();
+    _pop.Restart();
+}
+
+void DamageText::FadeEarly() {
+    if (!_pop.IsPlaying()) return;
+    _pop.Pause();
+    _fade.Restart();
+}
+
+Rect DamageText::Footprint() const {
+    const Vec2 at = node().position;
+    return Rect::Between({at.x - _size.x / 2, at.y - kNumberRise - _size.y / 2}, at + _size / 2);
 }
 
 void DamageAnim::Awake() {
@@ -117,18 +156,118 @@ void HitEffects::Awake() {
     for (DamageText*& text : _damageText) text = &node().AddChild("Damage").Add<DamageText>();
 }
 
-void HitEffects::Play(int index, Vec2 pos, std::string_view chaName, bool isBoss, std::string_view damage) {
+void HitEffects::Play(int index, Vec2 pos, std::string_view chaName, bool isBoss, const Node& guest,
+                      const BigAmount& atk) {
     const Slot& slot = _slots[index == 0 ? 0 : index < 3 ? 1 : 2];
     const Color tint = TintOf(chaName);
     Burst(*slot.glow, tint.WithAlpha(0.2f), pos + kMouth);
     Burst(*slot.ring, tint.WithAlpha(0.6f), pos + kMouth);
     Burst(*slot.stars, tint.WithAlpha(0.6f), pos + kMouth);
 
+    // A full house hits one guest many times a second: one number that adds up reads better than a pile.
+    // A pooled guest may come back at once as another, far away; that one gets a number of its own.
+    const Rect balloon = speech ? speech->ShownArea() : Rect{};
+    BigAmount total = atk;
+    for (size_t i = 0; i < _damageText.size(); ++i) {
+        Tally& tally = _tally[i];
+        DamageText& text = *_damageText[i];
+        if (tally.guest != &guest || !text.IsShown() || text.IsFading() ||
+            (tally.feet - pos).Length() > kSameGuestReach)
+            continue;
+        tally.total += atk;
+        // A balloon has come over it since: the total goes on in a new number elsewhere.
+        if (!balloon.Empty() && balloon.Overlaps(text.Footprint())) {
+            total = tally.total;
+            text.FadeEarly();
+            break;
+        }
+        tally.feet = pos;
+        tally.poppedAt = ++_pops;
+        text.Grow(GoldStringChanger::GetDamageString(tally.total));
+        return;
+    }
+
+    // The ring is taken in turn, passing over numbers still showing while there is a free one.
     if (std::ranges::none_of(_damageText, &DamageText::IsShown)) _damageCount = 0;
-    const Vec2 side{pos.x < kFanTurnsAtX ? -1 : 1, 1};
-    _damageText[_damageCount]->Anim(isBoss, damage,
-                                    pos + kNumberFan[_damageCount % kNumberFan.size()] * side);
+    for (size_t tries = 0; tries < _damageText.size() && _damageText[_damageCount]->IsShown(); ++tries)
+        _damageCount = (_damageCount + 1) % _damageText.size();
+    const size_t at = _damageCount;
     _damageCount = (_damageCount + 1) % _damageText.size();
+
+    _tally[at] = {&guest, pos, total, ++_pops};
+    DamageText& text = *_damageText[at];
+    text.Anim(isBoss, GoldStringChanger::GetDamageString(total), pos);
+    text.node().position = FreePlace(text.node().position, at);
+    // Where the crowd leaves no free spot, the numbers underneath make way rather than pile up; so do those
+    // that a balloon has since covered.
+    const Rect mine = text.Footprint();
+    for (size_t i = 0; i < _damageText.size(); ++i) {
+        if (i == at || !_damageText[i]->IsShown()) continue;
+        const Rect other = _damageText[i]->Footprint();
+        if (mine.Overlaps(other) || (!balloon.Empty() && balloon.Overlaps(other)))
+            _damageText[i]->FadeEarly();
+    }
+    FadeOldest();
+}
+
+// The lowest edge of the bars over the field, on the field.
+float HitEffects::Ceiling() const {
+    const Affine toField = node().ToScreen().Inverse();
+    float ceiling = std::numeric_limits<float>::lowest();
+    for (const Node* bar : overhead) {
+        if (!bar || !bar->activeInHierarchy() || !bar->visible) continue;
+        const Rect rect = bar->ScreenRect();
+        ceiling = std::max(ceiling, toField.Apply({rect.x, rect.Bottom()}).y + kBelowBars);
+    }
+    return ceiling;
+}
+
+// The first spot of the fan where the number covers no other and no balloon, else the least covered one.
+Vec2 HitEffects::FreePlace(Vec2 pos, size_t self) const {
+    const Vec2 side{pos.x < kFanTurnsAtX ? -1.0f : 1.0f, 1};
+    const Rect balloon = speech ? speech->ShownArea() : Rect{};
+    const float ceiling = Ceiling();
+    DamageText& text = *_damageText[self];
+    Vec2 best = pos;
+    float leastCovered = std::numeric_limits<float>::max();
+    for (const Vec2 offset : kNumberFan) {
+        Vec2 place = pos + offset * side;
+        text.node().position = place;
+        place.y += std::max(0.0f, ceiling - text.Footprint().y);
+        text.node().position = place;
+        const Rect mine = text.Footprint();
+        const auto covered = [&mine](const Rect& other) {
+            const Rect both = mine.Intersection(other);
+            return both.Empty() ? 0.0f : both.w * both.h;
+        };
+        // A balloon is worth more than a number: it is read for longer.
+        float area = 2 * covered(balloon);
+        for (size_t i = 0; i < _damageText.size(); ++i) {
+            if (i != self && _damageText[i]->IsShown() && !_damageText[i]->IsFading())
+                area += covered(_damageText[i]->Footprint());
+        }
+        if (area == 0) return place;
+        if (area < leastCovered) {
+            leastCovered = area;
+            best = place;
+        }
+    }
+    return best;
+}
+
+// Beyond a handful the numbers are no longer read, only counted; the oldest makes way.
+void HitEffects::FadeOldest() {
+    for (;;) {
+        size_t live = 0;
+        size_t oldest = _damageText.size();
+        for (size_t i = 0; i < _damageText.size(); ++i) {
+            if (!_damageText[i]->IsShown() || _damageText[i]->IsFading()) continue;
+            ++live;
+            if (oldest == _damageText.size() || _tally[i].poppedAt < _tally[oldest].poppedAt) oldest = i;
+        }
+        if (live <= kMostNumbersAtOnce) return;
+        _damageText[oldest]->FadeEarly();
+    }
 }
 
 }  // namespace tavern

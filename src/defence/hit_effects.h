@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "amount/big_amount.h"
@@ -10,16 +11,29 @@
 
 namespace tavern {
 
+class SpeechBubbles;
+
 // A number that pops up over a guest who was hit.
 class DamageText : public Component {
 public:
     void Awake() override;
     void Anim(bool isBoss, std::string_view damage, Vec2 pos);
-    bool IsShown() const { return _move.IsPlaying(); }
+    // A further hit on the same guest: the number takes the new total and pops again where it is.
+    void Grow(std::string_view damage);
+    // Makes room for a newer number by shrinking away now.
+    void FadeEarly();
+    bool IsShown() const { return _pop.IsPlaying() || _fade.IsPlaying(); }
+    bool IsFading() const { return _fade.IsPlaying(); }
+    // The whole of its rise, on the field.
+    Rect Footprint() const;
 
 private:
+    Node* _number = nullptr;
     Label* _selfText = nullptr;
-    Tween _move;
+    Tween _pop;
+    Tween _rise;
+    Tween _fade;
+    Vec2 _size;
 };
 
 // The new serving power that rises over a staff member who has gained a level.
@@ -38,7 +52,13 @@ class HitEffects : public Component {
 public:
     void Awake() override;
     // `index` is the overkill index and `pos` the guest's feet.
-    void Play(int index, Vec2 pos, std::string_view chaName, bool isBoss, std::string_view damage);
+    // Hits on one guest add up in one number while it shows; `guest` tells them apart.
+    void Play(int index, Vec2 pos, std::string_view chaName, bool isBoss, const Node& guest,
+              const BigAmount& atk);
+
+    // Numbers keep off the balloon that is showing, and below the day's bars.
+    const SpeechBubbles* speech = nullptr;
+    std::array<const Node*, 2> overhead{};
 
 private:
     struct Slot {
@@ -46,12 +66,25 @@ private:
         ParticleSystem* ring;
         ParticleSystem* stars;
     };
+    // Whose number each of the ring shows, and how much it has added up.
+    struct Tally {
+        const Node* guest = nullptr;
+        Vec2 feet;
+        BigAmount total;
+        std::uint64_t poppedAt = 0;
+    };
+
+    float Ceiling() const;
+    Vec2 FreePlace(Vec2 pos, size_t self) const;
+    void FadeOldest();
 
     // From a plain hit to a great overkill.
     std::array<Slot, 3> _slots{};
     // Few enough to be read when a full house throws in fever.
     std::array<DamageText*, 8> _damageText{};
+    std::array<Tally, 8> _tally{};
     size_t _damageCount = 0;
+    std::uint64_t _pops = 0;
 };
 
 }  // namespace tavern

@@ -113,8 +113,9 @@ public:
     void SetHpGauge(const BigAmount& value);
     void SetAliveEnemy(bool isOn, Node& enemy);
     void SetDamage(const BigAmount& realDamage);
-    void DamageEffect(int index, Vec2 pos, const std::string& chaName, bool isDead, bool isBoss,
-                      const std::string& damage);
+    // The number shows `atk` as damage text, added up with the guest's other hits of the moment.
+    void DamageEffect(int index, const Node& guest, const std::string& chaName, bool isDead, bool isBoss,
+                      const BigAmount& atk);
     void EnemyCheck();
     void Clear();
 

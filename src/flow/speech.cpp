@@ -117,4 +117,13 @@ void SpeechBubbles::ShowAt(Vec2 tip) {
     speechObj->SetActive(true);
 }
 
+Rect SpeechBubbles::ShownArea() const {
+    if (!speechObj->activeSelf()) return {};
+    // A shout's burst reaches past the balloon.
+    const Vec2 reach{20, 17};
+    const Vec2 center = speechObj->position + balloon->position;
+    return Rect::Between(center - balloon->size / 2 - reach,
+                         center + balloon->size / 2 + reach + Vec2{0, kTailHeight});
+}
+
 }  // namespace tavern

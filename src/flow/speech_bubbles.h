@@ -24,6 +24,8 @@ public:
     // Fits the balloon to its text and shows it.
     void ShowAt(Vec2 tip);
     void Hide() { speechObj->SetActive(false); }
+    // Where the shown balloon and its tail are on the field; empty while nobody speaks.
+    Rect ShownArea() const;
 
     // In the order of hiring.
     std::vector<Speaker> chaPos;

@@ -60,9 +60,10 @@ void GameManager::SetDamage(const BigAmount& realDamage) {
     }
 }
 
-void GameManager::DamageEffect(int index, Vec2 pos, const std::string& chaName, bool isDead, bool isBoss,
-                               const std::string& damage) {
-    if (!DataManager::instance->isOffIngameEffect) hitEffects->Play(index, pos, chaName, isBoss, damage);
+void GameManager::DamageEffect(int index, const Node& guest, const std::string& chaName, bool isDead,
+                               bool isBoss, const BigAmount& atk) {
+    if (!DataManager::instance->isOffIngameEffect)
+        hitEffects->Play(index, guest.position, chaName, isBoss, guest, atk);
     if (isFeverOn && isDead && !isHurdle) feverMeter->AddKill(index);
 }
 

@@ -7,13 +7,16 @@
 #include "app/game.h"
 #include "defence/enemy.h"
 #include "defence/enemy_generator.h"
+#include "defence/hit_effects.h"
 #include "defence/result_anim.h"
 #include "engine/text/label.h"
 #include "flow/fever_meter.h"
 #include "flow/game_manager.h"
+#include "flow/speech_bubbles.h"
 #include "game/game_fixture.h"
 #include "state/calculator.h"
 #include "state/data_manager.h"
+#include "state/gold_string_changer.h"
 #include "tables/content_tables.h"
 #include "tables/economy_tables.h"
 #include "tables/text_manager.h"
@@ -397,6 +400,74 @@ TEST_F(BattleTest, TheFieldMeetsThePanelOnEveryScreenAndAfterACameraMove) {
         EXPECT_GT(gap(), 50);
         Wait(1);
         EXPECT_LT(gap(), 2);
+    }
+}
+
+// Whole figures, blank edges of their pictures included, so that the drawn ones keep a margin from the edge.
+TEST_F(BattleTest, EveryStaffFigureStandsInsideTheScreen) {
+    StartDay(1);
+    for (const Vec2 size : {Vec2{640, 1136}, Vec2{540, 1260}, Vec2{768, 1024}}) {
+        game().engine().SetScreen({.size = size});
+        Wait(0.4);
+        for (int number = 1; number <= 18; ++number) {
+            const std::string row = fmt::format("G{:03}", number);
+            SCOPED_TRACE(fmt::format("{} at {}x{}", row, size.x, size.y));
+            const Node* body = Hub().screen.actors->Find("Staff" + row + "/Figure/Body");
+            ASSERT_NE(body, nullptr);
+            const Rect rect = body->ScreenRect();
+            EXPECT_GE(rect.x, 0);
+            EXPECT_LE(rect.Right(), size.x);
+        }
+    }
+}
+
+TEST_F(BattleTest, HitsOnOneGuestAddUpInOneNumberAndAFullHouseShowsOnlyAFew) {
+    StartDay(201);
+    WaitForWholeWave();
+    // The staff's own hits stay out of the count.
+    Data().isOffIngameEffect = true;
+    Wait(1);
+    HitEffects& hits = *Hub().hitEffects;
+    const auto shown = [&hits] {
+        std::vector<std::string> texts;
+        for (const auto& child : hits.node().children()) {
+            const DamageText* text = child->Get<DamageText>();
+            if (text && text->IsShown() && !text->IsFading())
+                texts.push_back(child->Find("Number")->Get<Label>()->Text());
+        }
+        return texts;
+    };
+    const auto hit = [&hits](const Enemy& guest, double atk) {
+        hits.Play(0, guest.node().position, "G002", false, guest.node(), BigAmount(atk));
+    };
+
+    const Enemy& first = *Waves().enemyList().front();
+    for (int i = 0; i < 5; ++i) hit(first, 1000);
+    EXPECT_THAT(shown(), testing::ElementsAre(GoldStringChanger::GetDamageString(BigAmount(5000))));
+    // Each hit pops the number again, so a guest under fire keeps it past its own life.
+    Wait(0.4);
+    hit(first, 1000);
+    Wait(0.4);
+    EXPECT_THAT(shown(), testing::ElementsAre(GoldStringChanger::GetDamageString(BigAmount(6000))));
+    Wait(0.6);
+    EXPECT_THAT(shown(), testing::IsEmpty());
+
+    for (const Enemy* guest : Waves().enemyList()) hit(*guest, 7);
+    ASSERT_GT(Waves().enemyList().size(), 4u);
+    EXPECT_EQ(shown().size(), 4u);
+
+    // A guest who speaks is hit: the number finds a spot off the balloon, and those it has covered go.
+    Wait(1);
+    hit(first, 7);
+    SpeechBubbles& speech = *Hub().speechBubbles;
+    speech.ShowAt(first.node().position - Vec2{0, 100});
+    hit(*Waves().enemyList()[1], 7);
+    hit(first, 7);
+    for (const auto& child : hits.node().children()) {
+        const DamageText* text = child->Get<DamageText>();
+        if (text && text->IsShown() && !text->IsFading()) {
+            EXPECT_FALSE(text->Footprint().Overlaps(speech.ShownArea()));
+        }
     }
 }
 
