@@ -172,6 +172,21 @@ TEST_F(Render, AnimatedSpritesAreRasterisedAtFewSizesAndHiddenRowsNotAtAll) {
     EXPECT_LE(Rasters() - atStart, 8u);
 }
 
+// A zoom far past the screen would otherwise hold a picture many screens large.
+TEST_F(Render, ZoomedPicturesAreRasterisedAtMostTwoScreensLarge) {
+    Node& node = root.AddChild("Disc").Box(30, 30, 40, 40);
+    node.Add<Image>("disc");
+    const auto lastRaster = [] {
+        const Rect raster = DrawFrame().atlas.Pages().front().changes.back();
+        return (raster.w - 2) * (raster.h - 2);
+    };
+    EXPECT_EQ(lastRaster(), 40 * 40);
+    node.scale = {10, 10};
+    EXPECT_GT(lastRaster(), 100 * 100);
+    EXPECT_LE(lastRaster(), 2 * 100 * 100);
+    EXPECT_EQ(Rgb(CaptureScreen(), 50, 50), kWhite);
+}
+
 TEST_F(Render, BadSpritesAreReportedWhenNamedAndDrawNothing) {
     Write("cut.svg", R"(<svg width="20" height="10"><rect wid)");
     Cover().Add<Image>("cut");

@@ -104,10 +104,13 @@ std::optional<Vec2> ReadPictureSize(const std::filesystem::path& file) {
 }
 
 Pixels LoadPicture(const std::filesystem::path& file, int svgWidth, int svgHeight) {
-    const auto decoded = Decode(file, svgWidth, svgHeight);
-    if (!decoded) return {};
-    const sdl::Owned<SDL_Surface> surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    auto surface = Decode(file, svgWidth, svgHeight);
     if (!surface) return {};
+    // A zoomed picture may take tens of megabytes, so it is converted only when it has to be.
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!surface) return {};
+    }
 
     Pixels picture;
     picture.width = surface->w;

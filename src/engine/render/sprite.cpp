@@ -17,6 +17,9 @@ namespace tavern {
 namespace {
 
 constexpr float kLongestSide = 4000;
+// A picture zoomed far past the screen is mostly out of sight, and at full size it would take tens of
+// megabytes for a moment. It is rasterised at most this many screens large, and drawn a little soft.
+constexpr float kMostScreens = 2;
 // A sprite gets its first few sizes exactly. One that keeps asking for others is being resized by an
 // animation, and makes do with any size that is near.
 constexpr std::size_t kExactSizes = 4;
@@ -133,7 +136,14 @@ Vec2 Sprite::Size() const {
 std::optional<AtlasRegion> Sprite::Region(DrawList& list, float scale, bool grey) const {
     if (!*this || !(scale > 0)) return std::nullopt;
     Data& data = *_data;
-    scale = data.isVector ? std::min(scale, kLongestSide / std::max(data.size.x, data.size.y)) : 1;
+    if (data.isVector) {
+        scale = std::min(scale, kLongestSide / std::max(data.size.x, data.size.y));
+        const Vec2 screen = list.ScreenSize();
+        const float mostArea = kMostScreens * screen.x * screen.y;
+        if (mostArea > 0) scale = std::min(scale, std::sqrt(mostArea / (data.size.x * data.size.y)));
+    } else {
+        scale = 1;
+    }
     std::erase_if(data.rasters, [&](const Raster& raster) {
         return !raster.pending.valid() && !list.atlas.Holds(raster.region);
     });
