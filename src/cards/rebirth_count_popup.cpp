@@ -35,6 +35,7 @@ Tween RiseBy(Node& node, float distance, double seconds) {
 
 void RebirthCountPopup::OnEnable() {
     DataManager& data = *DataManager::instance;
+    GameManager::instance->isRebirthCountDue = true;
     rebirthCount->SetText(ToText(data.ach_rebirthCount));
     for (Node* later : {btn, text, bonus, unlockUpgrade}) later->SetActive(false);
 

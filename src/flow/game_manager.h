@@ -104,6 +104,8 @@ public:
     void Escape();
 
     PageState pageState = PageState::main;
+    // The popup that pays a rebirth's lotus has been shown in this life, which is not over until it is paid.
+    bool isRebirthCountDue = false;
     bool isNoneEscape = false;
     bool isSavingMode = false;
     bool isQuiting = false;

@@ -54,12 +54,26 @@ std::string_view PageStateName(PageState state) {
 
 void GameManager::SetPageState() {
     pageState = Attention(*this);
+    // A page that was opened over the rebirth's popup took it along when it closed, and the lotus would be
+    // left unpaid with the back key dead. So the popup comes back once nothing else is in front.
+    const bool isUnpaid = isRebirthCountDue && DataManager::instance->isRebirthStart;
+    if (isUnpaid && (pageState == PageState::main || pageState == PageState::mainOther)) {
+        PopupHandler::instance->OpenPopup("RebirthCount");
+        pageState = Attention(*this);
+    }
 }
 
 void GameManager::Escape() {
     if (isQuiting) return;
-    // Until a rebirth's points are paid, only its story scene may be skipped.
-    if (DataManager::instance->isRebirthStart && pageState != PageState::dialog) return;
+    // Until a rebirth's points are paid, its popup stays, though what was opened over it may be closed.
+    if (DataManager::instance->isRebirthStart && pageState != PageState::dialog) {
+        const PopupHost& popups = *PopupHandler::instance;
+        const bool isCountInFront = popups.IsOn() && popups.currnetPopup == "RebirthCount";
+        if (isCountInFront || pageState == PageState::main || pageState == PageState::mainOther ||
+            pageState == PageState::noneEscape) {
+            return SetPageState();
+        }
+    }
 
     switch (pageState) {
         case PageState::main: PopupHandler::instance->OpenPopup("GameQuit"); break;

@@ -179,6 +179,38 @@ TEST_F(RebirthTest, ARebirthsStoryLeadsToItsPointsAlsoAfterAKill) {
     }
 }
 
+// A draw that was under way when the new life began ends in a popup over the rebirth's, and closing it took
+// that one along: the lotus went unpaid and the back key did nothing.
+TEST_F(RebirthTest, APageClosedOverTheRebirthPopupLeavesItInFront) {
+    OpenTab(FirstDay(), 3);
+    const double worth = Confirm();
+    Wait(1);
+    Tap("RebirthFX/Skip");
+    WaitForNewLife();
+
+    PopupHandler::instance->OpenPopup("GatchaPercent");
+    Press("GatchaPercent/Window/Close");
+    Wait(0.5);
+    EXPECT_TRUE(Shown("RebirthCount"));
+
+    SubPageHandler::instance->OpenPopup("GatchaCardGet");
+    PopupHandler::instance->OpenPopup("GatchaPercent");
+    Press("GatchaPercent/Window/Close");
+    EXPECT_EQ(PageState(), "subpage");
+    Back();
+    Wait(0.5);
+    EXPECT_TRUE(Shown("RebirthCount"));
+    Back();
+    EXPECT_TRUE(Shown("RebirthCount"));
+
+    WaitUntil([this] { return Tappable("RebirthCount/Get") || Tappable("Unlock/Window/Body/Confirm"); });
+    if (Shown("Unlock")) Tap("Unlock/Window/Body/Confirm");
+    Press("RebirthCount/Get");
+    EXPECT_EQ(Data().nowRebirthPoint, kHeld + worth);
+    EXPECT_FALSE(Data().isRebirthStart);
+    WaitUntil([this] { return PageState() == "mainOther" || PageState() == "main"; });
+}
+
 TEST_F(RebirthTest, TheStartHotteokIsPaidOnceInEachLife) {
     OpenTab(FirstDay(), 3, R"(, "rebirthLv": {"R006": 20}, "isRebirthGoldPaid": true)");
     const BigAmount gift = Data().rebrithGoldBonus;
