@@ -13,6 +13,10 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/picture_file.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace tavern {
 namespace {
 
@@ -32,6 +36,15 @@ struct Raster {
     std::future<Pixels> pending;
     AtlasRegion region;
 };
+
+// Each thread that rasterises would otherwise get a heap of its own and keep what it freed there, which held
+// tens of megabytes more than the game uses.
+void LimitHeaps() {
+#ifdef __GLIBC__
+    static const bool isLimited = mallopt(M_ARENA_MAX, 2) == 1;
+    (void)isLimited;
+#endif
+}
 
 float Mismatch(const Raster& raster, float scale) {
     return std::max(raster.scale / scale, scale / raster.scale);
@@ -76,6 +89,7 @@ struct Sprite::Data {
 
         const int width = std::max(1, static_cast<int>(std::lround(size.x * scale)));
         const int height = std::max(1, static_cast<int>(std::lround(size.y * scale)));
+        LimitHeaps();
         auto job = [file = file, pixels = pixels, width, height, grey] {
             return Greyed(file.empty() ? pixels : LoadPicture(file, width, height), grey);
         };
