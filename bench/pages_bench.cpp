@@ -26,10 +26,11 @@ constexpr int kFramesAfterOpening = 60;
 constexpr int kMostBacks = 12;
 
 // A frame as the window makes it without a GPU: a step, the draw list and the paint. Answers its length.
-double Frame(Playthrough& game, SoftwareRenderer& renderer) {
+double Frame(Playthrough& game, SoftwareRenderer& renderer, int& mostDrawCalls) {
     const auto start = Clock::now();
     game.Step();
     renderer.Render(DrawFrame(start + kRasterisingBudget));
+    mostDrawCalls = std::max(mostDrawCalls, LastFrameDrawCalls());
     return Milliseconds(Clock::now() - start).count();
 }
 
@@ -38,11 +39,11 @@ bool IsHome(const Playthrough& game) {
 }
 
 // By the back key, or, where a page must be answered, by its button.
-void GoHome(Playthrough& game, SoftwareRenderer& renderer) {
+void GoHome(Playthrough& game, SoftwareRenderer& renderer, int& drawCalls) {
     for (int tries = 0; tries < kMostBacks && !IsHome(game); ++tries) {
         const std::string before = game.PageState();
         game.Back();
-        for (int frame = 0; frame < kFramesAfterOpening; ++frame) Frame(game, renderer);
+        for (int frame = 0; frame < kFramesAfterOpening; ++frame) Frame(game, renderer, drawCalls);
         if (game.PageState() != before) continue;
         for (const UiNode& node : game.Ui()) {
             if (node.tappable && node.path.find("/Popups/") != std::string::npos &&
@@ -51,7 +52,7 @@ void GoHome(Playthrough& game, SoftwareRenderer& renderer) {
                 break;
             }
         }
-        for (int frame = 0; frame < kFramesAfterOpening; ++frame) Frame(game, renderer);
+        for (int frame = 0; frame < kFramesAfterOpening; ++frame) Frame(game, renderer, drawCalls);
     }
 }
 
@@ -83,7 +84,8 @@ void OpenEveryPageFirstTime(benchmark::State& state) {
         Playthrough game;
         game.Start({.save = SaveOfEra(Era::late, "{}")});
         SoftwareRenderer renderer;
-        for (int frame = 0; frame < kFramesAfterOpening; ++frame) Frame(game, renderer);
+        int drawCalls = 0;
+        for (int frame = 0; frame < kFramesAfterOpening; ++frame) Frame(game, renderer, drawCalls);
 
         double worst = 0;
         std::string worstPage;
@@ -92,17 +94,18 @@ void OpenEveryPageFirstTime(benchmark::State& state) {
             if (!IsHome(game) || !game.Tappable(path)) continue;
             const Vec2 point = game.TapPoint(path);
             game.game().input().PointerDown(Input::kMouse, point);
-            double slowest = Frame(game, renderer);
+            double slowest = Frame(game, renderer, drawCalls);
             game.game().input().PointerUp(Input::kMouse, point);
             for (int frame = 0; frame < kFramesAfterOpening; ++frame)
-                slowest = std::max(slowest, Frame(game, renderer));
+                slowest = std::max(slowest, Frame(game, renderer, drawCalls));
             if (IsHome(game)) continue;
             ++opened;
             if (slowest > worst) worst = slowest, worstPage = path;
-            GoHome(game, renderer);
+            GoHome(game, renderer, drawCalls);
             if (!IsHome(game)) throw std::runtime_error(fmt::format("{} leads to no way back", path));
         }
         state.counters["pages"] = opened;
+        state.counters["drawCalls"] = drawCalls;
         state.counters["worstMs"] = worst;
         state.counters["residentMB"] = MegabytesOf("VmRSS:");
         state.counters["peakResidentMB"] = MegabytesOf("VmHWM:");
