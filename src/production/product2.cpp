@@ -1,5 +1,7 @@
 #include "production/product2.h"
 
+#include <algorithm>
+
 #include "engine/render/particle_system.h"
 #include "engine/ui/input.h"
 #include "flow/game_manager.h"
@@ -21,8 +23,12 @@ constexpr size_t kMostFingers = 2;
 constexpr double kMouseMultiple = 2.5;
 // The stand has no milestones to aim for.
 constexpr int kNextModeLevels = 25;
-// Points of the tap area: automatic taps come too fast for their numbers to be read in one place.
-constexpr Vec2 kAutoSpots[] = {{0.5, 0.62}, {0.2, 1}, {0.8, 0.76}, {0.5, 0.9}, {0.2, 0.8}, {0.8, 1.04}};
+// Points of the tap area, far enough apart for their numbers never to touch: automatic taps come too fast
+// for their numbers to be read in one place.
+constexpr std::array<Vec2, 3> kAutoSpots{{{0.25f, 0.9f}, {0.5f, 0.72f}, {0.75f, 0.9f}}};
+// A tap this near a young number is the same finger drumming: its gain goes into that number.
+constexpr float kSameFingerReach = 90;
+constexpr size_t kMostNumbersAtOnce = 4;
 
 bool IsDoubleBoosterOn() {
     return DataManager::instance->doubleBoosterEffectTime >= 1;
@@ -69,8 +75,8 @@ void Product2::ProductAutoAnim() {
     if (!IsRunning()) return;
 
     const Rect area = touchArea->ScreenRect();
-    _autoTaps = (_autoTaps + 1) % static_cast<int>(std::size(kAutoSpots));
-    ShowNumber(area.Min() + area.Size() * kAutoSpots[_autoTaps], true);
+    const size_t spot = AutoSpot();
+    if (ShowNumber(area.Min() + area.Size() * kAutoSpots[spot], true)) _autoTaps = spot;
     AutoPlayAnim();
     if (IsDoubleBoosterOn()) Invoke(kRepeatSeconds, [this] { AutoPlayAnim(); });
 }
@@ -103,8 +109,65 @@ void Product2::ShowGain(Vec2 pixel) {
     SoundManager::instance->Play(Audio::product, "Product");
 }
 
-void Product2::ShowNumber(Vec2 pixel, bool isAutomatic) {
-    numbers.Spawn().Rise(pixel, DataManager::instance->buildInc[dataName], IsDoubleBoosterOn(), isAutomatic);
+// Taps come faster than numbers can be read: a gain joins a number that has only just risen from the same
+// place, and a new number never rises over another.
+bool Product2::ShowNumber(Vec2 pixel, bool isAutomatic) {
+    const BigAmount& gain = DataManager::instance->buildInc[dataName];
+    for (ProductNum* number : _shown) {
+        if (!number || !number->IsYoung() || number->isAutomatic() != isAutomatic) continue;
+        if (!isAutomatic && (number->startPixel() - pixel).Length() > kSameFingerReach) continue;
+        number->Grow(gain);
+        return false;
+    }
+
+    // A slot whose number has gone, else the one shown longest ago.
+    size_t at = 0;
+    for (size_t i = 0; i < _shown.size(); ++i) {
+        if (!_shown[i] || !_shown[i]->node().activeSelf()) {
+            at = i;
+            break;
+        }
+        if (_roseAt[i] < _roseAt[at]) at = i;
+    }
+    _shown[at] = &numbers.Spawn();
+    _roseAt[at] = ++_rises;
+    _shown[at]->Rise(pixel, gain, IsDoubleBoosterOn(), isAutomatic);
+    MakeRoomFor(at);
+    return true;
+}
+
+// The next of the spots for automatic numbers, passing over those still taken.
+size_t Product2::AutoSpot() const {
+    for (size_t tries = 1; tries <= kAutoSpots.size(); ++tries) {
+        const size_t spot = (_autoTaps + tries) % kAutoSpots.size();
+        const Rect area = touchArea->ScreenRect();
+        const Vec2 pixel = area.Min() + area.Size() * kAutoSpots[spot];
+        const bool taken = std::ranges::any_of(_shown, [pixel](const ProductNum* number) {
+            return number && number->IsLive() && number->isAutomatic() && number->startPixel() == pixel;
+        });
+        if (!taken) return spot;
+    }
+    return (_autoTaps + 1) % kAutoSpots.size();
+}
+
+// The numbers the new one would cover on its way up make way, and beyond a handful the oldest goes.
+void Product2::MakeRoomFor(size_t at) {
+    const Rect mine = _shown[at]->Footprint();
+    for (size_t i = 0; i < _shown.size(); ++i) {
+        if (i != at && _shown[i] && _shown[i]->IsLive() && mine.Overlaps(_shown[i]->Footprint()))
+            _shown[i]->FadeEarly();
+    }
+    for (;;) {
+        size_t live = 0;
+        size_t oldest = at;
+        for (size_t i = 0; i < _shown.size(); ++i) {
+            if (!_shown[i] || !_shown[i]->IsLive()) continue;
+            ++live;
+            if (_roseAt[i] < _roseAt[oldest]) oldest = i;
+        }
+        if (live <= kMostNumbersAtOnce) return;
+        _shown[oldest]->FadeEarly();
+    }
 }
 
 void Product2::Burst(Vec2 pixel) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/pool.h"
@@ -50,13 +52,20 @@ private:
     void SpawnGold(Vec2 pixel, double multiple);
     void DoubleTouch(Vec2 pixel);
     void ShowGain(Vec2 pixel);
-    void ShowNumber(Vec2 pixel, bool isAutomatic);
+    // Answers whether a new number rose.
+    bool ShowNumber(Vec2 pixel, bool isAutomatic);
+    size_t AutoSpot() const;
+    void MakeRoomFor(size_t at);
     void Burst(Vec2 pixel);
     void AutoPlayAnim();
 
     const BuildData& _data;
     bool _isTouchPossible = true;
-    int _autoTaps = 0;
+    size_t _autoTaps = 0;
+    // The numbers it has shown lately, and when each rose; a handful at most are read at once.
+    std::array<ProductNum*, 8> _shown{};
+    std::array<std::uint64_t, 8> _roseAt{};
+    std::uint64_t _rises = 0;
 };
 
 }  // namespace tavern

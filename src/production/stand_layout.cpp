@@ -112,6 +112,8 @@ void BuildTapEffects(Product2& self) {
         Label& text = widgets::Text(number, {}, {.size = 30, .color = theme::kLantern, .outline = true});
         return number.Add<ProductNum>(self.numbers, text);
     });
+    // As many as the stand ever shows at once, made before play so that tapping makes none.
+    self.numbers.Warm(8);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/game_fixture.h"
 #include "production/build.h"
 #include "production/product2.h"
+#include "production/product_num.h"
 #include "production/simple_change_btn.h"
 #include "state/data_manager.h"
 #include "state/gold_string_changer.h"
@@ -100,6 +101,59 @@ TEST_F(RowsTest, TheAutoTapPaysOutOfSightAndShutsOutFingers) {
     const BigAmount before = Data().nowGold();
     hub.product->ProductAutoAnim();
     EXPECT_EQ(Data().nowGold() - before, Data().buildInc[kStandRow]);
+}
+
+// Taps come faster than numbers can be read: under the auto-tap and under two drumming fingers only a few
+// numbers are read at once, none drawn over another, and a quick second tap adds into the first.
+TEST_F(RowsTest, TapNumbersStayFewAndApart) {
+    Begin(R"({"buildLv": {"E000": 7}})");
+    const Node& layer = Find("TapEffects");
+    const BigAmount gain = Data().buildInc[kStandRow];
+    size_t mostLive = 0;
+    // Answers whether they were, so that a pile is reported once.
+    const auto expectReadable = [&](const char* while_) {
+        std::vector<Rect> live;
+        for (const auto& child : layer.children()) {
+            const ProductNum* number = child->Get<ProductNum>();
+            if (number && number->IsLive()) live.push_back(number->Shown());
+        }
+        mostLive = std::max(mostLive, live.size());
+        EXPECT_LE(live.size(), 4u) << while_;
+        bool apart = live.size() <= 4;
+        for (size_t i = 0; i < live.size(); ++i) {
+            for (size_t j = i + 1; j < live.size(); ++j) {
+                EXPECT_FALSE(live[i].Overlaps(live[j])) << while_;
+                apart = apart && !live[i].Overlaps(live[j]);
+            }
+        }
+        return apart;
+    };
+
+    Press({1});
+    Press({1});
+    EXPECT_EQ(TextOf("TapEffects/Number"), "+" + AmountText(gain * 2));
+    Wait(1);
+
+    Hub().SetSkill_AutoTouch(true);
+    const BigAmount before = Data().nowGold();
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        if (!expectReadable("auto-tap")) break;
+    }
+    EXPECT_GE(Data().nowGold() - before, gain * 20) << "every automatic tap still pays";
+    EXPECT_GE(mostLive, 2u);
+    Hub().SetSkill_AutoTouch(false);
+    Wait(1);
+
+    const Vec2 middle = TapPoint("E000/Touch");
+    const std::array<Vec2, 2> fingers{middle - Vec2{70, 0}, middle + Vec2{70, 30}};
+    for (int frame = 0; frame < 90; ++frame) {
+        const int64_t id = 1 + frame % 2;
+        if (frame % 3 == 0) Input::Current().PointerDown(id, fingers[id - 1]);
+        if (frame % 3 == 1) Input::Current().PointerUp(id, fingers[id - 1]);
+        Step();
+        if (!expectReadable("drumming")) break;
+    }
 }
 
 TEST_F(RowsTest, EachModeChargesWhatItsButtonShowed) {
