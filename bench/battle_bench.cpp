@@ -70,10 +70,9 @@ void BusiestBattleStep(benchmark::State& state) {
 BENCHMARK(BusiestBattleStep)->Unit(benchmark::kMicrosecond)->Iterations(3600)->UseRealTime();
 
 // A step and the draw list of the whole screen, frame by frame, once its pictures are rasterised. Like the
-// window, a frame waits at most 12 ms for a picture. `p99Us` and `worstUs` are of single frames, and
-// `drawCalls` is the most that any frame took.
+// window with a GPU, a frame waits at most 12 ms for a picture. `p99Us` and `worstUs` are of single frames,
+// and `drawCalls` is the most that any frame took.
 void BusiestBattleStepAndDraw(benchmark::State& state) {
-    constexpr auto kRasterisingBudget = std::chrono::milliseconds(12);
     Playthrough game;
     StartBusiestBattle(game);
     for (int i = 0; i < Driver::kFramesPerSecond; ++i) StepBusiestBattle(game), DrawFrame();
@@ -82,7 +81,7 @@ void BusiestBattleStepAndDraw(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = Stopwatch::now();
         StepBusiestBattle(game);
-        DrawFrame(start + kRasterisingBudget);
+        DrawFrame(start + DrawList::kRasterisingBudget);
         frames.push_back(std::chrono::duration<double, std::micro>(Stopwatch::now() - start).count());
         most = std::max(most, LastFrameDrawCalls());
     }

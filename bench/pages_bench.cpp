@@ -20,8 +20,6 @@ namespace {
 using Clock = DrawList::Clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-// What the window gives a frame for new pictures; the rest wait for the next frame.
-constexpr auto kRasterisingBudget = std::chrono::milliseconds(12);
 constexpr int kFramesAfterOpening = 60;
 constexpr int kMostBacks = 12;
 
@@ -29,7 +27,7 @@ constexpr int kMostBacks = 12;
 double Frame(Playthrough& game, SoftwareRenderer& renderer, int& mostDrawCalls) {
     const auto start = Clock::now();
     game.Step();
-    renderer.Render(DrawFrame(start + kRasterisingBudget));
+    renderer.Render(DrawFrame(start + DrawList::kSoftwareRasterisingBudget));
     mostDrawCalls = std::max(mostDrawCalls, LastFrameDrawCalls());
     return Milliseconds(Clock::now() - start).count();
 }

@@ -122,6 +122,10 @@ public:
         SDL_UpdateWindowSurface(_window.get());
     }
 
+    DrawList::Clock::duration RasterisingBudget() const override {
+        return DrawList::kSoftwareRasterisingBudget;
+    }
+
 private:
     sdl::Owned<SDL_Window> _window;
     SoftwareRenderer _renderer;

@@ -22,6 +22,7 @@ public:
     // More than the window's size in points on a dense screen.
     virtual Vec2 PixelSize() const = 0;
     virtual void Present(const DrawList& list) = 0;
+    virtual DrawList::Clock::duration RasterisingBudget() const { return DrawList::kRasterisingBudget; }
     // The graphics device was reset, and its textures with it.
     virtual void ForgetTextures() {}
 };

@@ -76,6 +76,10 @@ public:
     float canvasScale = 1;
     // A sprite that is not rasterised by then joins a later frame. Without it, the frame waits for all.
     std::optional<Clock::time_point> deadline;
+    // How long a frame waits for new pictures; those not ready by then show a frame later. Painting in
+    // software takes most of a frame by itself, so it leaves the pictures less.
+    static constexpr auto kRasterisingBudget = std::chrono::milliseconds(12);
+    static constexpr auto kSoftwareRasterisingBudget = std::chrono::milliseconds(4);
 
 private:
     void AddPackedQuad(const Affine& transform, const Rect& rect, const AtlasRegion& region,

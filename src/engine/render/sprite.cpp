@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <future>
 #include <map>
@@ -43,6 +44,16 @@ void LimitHeaps() {
 #ifdef __GLIBC__
     static const bool isLimited = mallopt(M_ARENA_MAX, 2) == 1;
     (void)isLimited;
+#endif
+}
+
+// Rasterising a burst of pictures leaves megabytes of freed scratch in the heaps, which the process would
+// keep resident. The last job of a burst hands it back, on its own thread.
+std::atomic<int> runningJobs = 0;
+
+void ReleaseScratch() {
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }
 
@@ -90,8 +101,11 @@ struct Sprite::Data {
         const int width = std::max(1, static_cast<int>(std::lround(size.x * scale)));
         const int height = std::max(1, static_cast<int>(std::lround(size.y * scale)));
         LimitHeaps();
+        ++runningJobs;
         auto job = [file = file, pixels = pixels, width, height, grey] {
-            return Greyed(file.empty() ? pixels : LoadPicture(file, width, height), grey);
+            Pixels picture = Greyed(file.empty() ? pixels : LoadPicture(file, width, height), grey);
+            if (--runningJobs == 0) ReleaseScratch();
+            return picture;
         };
         rasters.push_back({scale, grey, std::async(std::launch::async, std::move(job))});
         return rasters.back();

@@ -29,7 +29,6 @@ constexpr int kMinimumHeight = 320;
 constexpr int kIconSide = 128;
 // After a longer stall the game loses the time, rather than leap.
 constexpr double kLongestStep = 0.5;
-constexpr auto kRasterisingBudget = 12ms;
 constexpr auto kResizeSettling = 400ms;
 constexpr int kMinimisedPollMilliseconds = 250;
 
@@ -146,7 +145,7 @@ void Window::RunFrame() {
 
     _engine.keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     FollowTextEntry(*_display);
-    _display->Present(DrawFrame(now + kRasterisingBudget));
+    _display->Present(DrawFrame(now + _display->RasterisingBudget()));
 }
 
 void Window::FollowSize() {
