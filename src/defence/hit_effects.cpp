@@ -8,6 +8,7 @@
 #include "state/gold_string_changer.h"
 #include "tables/economy_tables.h"
 #include "widgets/basics.h"
+#include "widgets/crowd.h"
 
 namespace tavern {
 namespace {
@@ -257,17 +258,10 @@ Vec2 HitEffects::FreePlace(Vec2 pos, size_t self) const {
 
 // Beyond a handful the numbers are no longer read, only counted; the oldest makes way.
 void HitEffects::FadeOldest() {
-    for (;;) {
-        size_t live = 0;
-        size_t oldest = _damageText.size();
-        for (size_t i = 0; i < _damageText.size(); ++i) {
-            if (!_damageText[i]->IsShown() || _damageText[i]->IsFading()) continue;
-            ++live;
-            if (oldest == _damageText.size() || _tally[i].poppedAt < _tally[oldest].poppedAt) oldest = i;
-        }
-        if (live <= kMostNumbersAtOnce) return;
-        _damageText[oldest]->FadeEarly();
-    }
+    widgets::FadeOldestBeyond(
+        kMostNumbersAtOnce, _damageText.size(),
+        [this](size_t i) { return _damageText[i]->IsShown() && !_damageText[i]->IsFading(); },
+        [this](size_t i) { return _tally[i].poppedAt; }, [this](size_t i) { _damageText[i]->FadeEarly(); });
 }
 
 }  // namespace tavern

@@ -12,6 +12,7 @@
 #include "state/gold_string_changer.h"
 #include "tables/economy_tables.h"
 #include "tables/sound_manager.h"
+#include "widgets/crowd.h"
 
 namespace tavern {
 namespace {
@@ -157,17 +158,9 @@ void Product2::MakeRoomFor(size_t at) {
         if (i != at && _shown[i] && _shown[i]->IsLive() && mine.Overlaps(_shown[i]->Footprint()))
             _shown[i]->FadeEarly();
     }
-    for (;;) {
-        size_t live = 0;
-        size_t oldest = at;
-        for (size_t i = 0; i < _shown.size(); ++i) {
-            if (!_shown[i] || !_shown[i]->IsLive()) continue;
-            ++live;
-            if (_roseAt[i] < _roseAt[oldest]) oldest = i;
-        }
-        if (live <= kMostNumbersAtOnce) return;
-        _shown[oldest]->FadeEarly();
-    }
+    widgets::FadeOldestBeyond(
+        kMostNumbersAtOnce, _shown.size(), [this](size_t i) { return _shown[i] && _shown[i]->IsLive(); },
+        [this](size_t i) { return _roseAt[i]; }, [this](size_t i) { _shown[i]->FadeEarly(); });
 }
 
 void Product2::Burst(Vec2 pixel) {
