@@ -222,6 +222,32 @@ TEST_F(RebirthTest, TheStartHotteokIsPaidOnceInEachLife) {
     EXPECT_NEAR((Data().nowGold() / gift).ToDouble(), 1, 0.01);
 }
 
+// The start hotteok's pay-out opens over the rebirth's popup, and the back key was refused until it went.
+TEST_F(RebirthTest, TheBackKeyTakesThePayOutOverTheRebirthPopupAndLeavesThatInFront) {
+    OpenTab(FirstDay(), 3, R"(, "rebirthLv": {"R006": 20})");
+    const double worth = Confirm();
+    Wait(1);
+    Tap("RebirthFX/Skip");
+    WaitUntil([this] { return PageState() == "getReward"; });
+    const BigAmount gift = Data().rebrithGoldBonus;
+    ASSERT_TRUE(Shown("RebirthCount"));
+
+    Back();
+    EXPECT_FALSE(Shown("GetReward"));
+    EXPECT_EQ(PageState(), "popup");
+    Back();
+    Wait(2);
+    EXPECT_TRUE(Shown("RebirthCount"));
+    EXPECT_FALSE(Shown("GetReward"));
+    Press("RebirthCount/Get");
+    Wait(3);
+    EXPECT_FALSE(Shown("RebirthCount"));
+    EXPECT_FALSE(Shown("GetReward"));
+    EXPECT_NEAR((Data().nowGold() / gift).ToDouble(), 1, 0.01);
+    EXPECT_EQ(Data().nowRebirthPoint, kHeld + worth);
+    EXPECT_FALSE(Data().isRebirthStart);
+}
+
 TEST_F(RebirthTest, TheOfferFollowsTheDaysThatPassWhileItIsOpen) {
     OpenTab(FirstDay());
     Press("Offer/Begin");
