@@ -248,6 +248,33 @@ TEST_F(RebirthTest, TheBackKeyTakesThePayOutOverTheRebirthPopupAndLeavesThatInFr
     EXPECT_FALSE(Data().isRebirthStart);
 }
 
+// The rebirth popup counts from nothing without showing it, and a day's step is whole before it is taken.
+TEST_F(RebirthTest, TheRebirthPopupCountsUpByWholeDaysFromItsFirstStep) {
+    int day = FirstDay();
+    while (day % 8 != 7) ++day;
+    OpenTab(day);
+    Press("Offer/Begin");
+    std::vector<std::string> days;
+    std::vector<std::string> points;
+    const auto note = [](std::vector<std::string>& seen, std::string text) {
+        if (!text.empty() && (seen.empty() || seen.back() != text)) seen.push_back(std::move(text));
+    };
+    for (int frame = 0; frame < 30; ++frame) {
+        note(days, TextOf("Reward/Day/Value"));
+        note(points, TextOf("Reward/Points/Value/Amount"));
+        Step();
+    }
+
+    std::vector<std::string> expected;
+    for (int k = 1; k < 7; ++k) expected.push_back(ToText(k * (day / 8)));
+    expected.push_back(ToText(day));
+    EXPECT_EQ(days, expected);
+    ASSERT_FALSE(points.empty());
+    EXPECT_THAT(points, testing::Each(testing::Not(testing::StartsWith("0"))));
+    EXPECT_EQ(points.back(), GoldStringChanger::GetGoldString(Data().GetRebirthPoint(true, false)) + "+" +
+                                 GoldStringChanger::GetGoldString(Data().GetRebirthPoint(false, true)));
+}
+
 TEST_F(RebirthTest, TheOfferFollowsTheDaysThatPassWhileItIsOpen) {
     OpenTab(FirstDay());
     Press("Offer/Begin");
