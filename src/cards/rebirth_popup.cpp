@@ -30,7 +30,7 @@ void RebirthPopup::OnEnable() {
     if (!isPossible) return;
 
     DataManager::rebirthPointRenewalEvent.Subscribe(WhileEnabled(), [this] { SetRebirthPoint(); });
-    for (RollingNumber* number : {&_currentDay, &_currentRebirth, &_currentRebirthP}) number->JumpTo(0);
+    for (RollingNumber* number : {&_currentDay, &_currentRebirth, &_currentRebirthP}) number->StartAt(0);
     SetRebirthPoint();
 }
 
@@ -59,8 +59,11 @@ void RebirthPopup::ShowStartDay() {
     btnRebirth->caption->node().Fill({8, 4, 8, isHeadStart ? 2 * kCaptionLift : 0});
 }
 
-void RebirthPopup::ShowCounts() {
+void RebirthPopup::ShowDay() {
     dayAmountText->SetText(ToText(static_cast<int>(_currentDay.shown())));
+}
+
+void RebirthPopup::ShowPoints() {
     rebirthAmountText->SetText(InReadingOrder({GoldStringChanger::GetGoldString(_currentRebirth.shown()), "+",
                                                GoldStringChanger::GetGoldString(_currentRebirthP.shown())}));
 }

@@ -32,11 +32,12 @@ public:
 private:
     void SetRebirthPoint();
     void ShowStartDay();
-    void ShowCounts();
+    void ShowDay();
+    void ShowPoints();
 
-    RollingNumber _currentDay{*this, [this] { ShowCounts(); }};
-    RollingNumber _currentRebirth{*this, [this] { ShowCounts(); }};
-    RollingNumber _currentRebirthP{*this, [this] { ShowCounts(); }};
+    RollingNumber _currentDay{*this, [this] { ShowDay(); }, true};
+    RollingNumber _currentRebirth{*this, [this] { ShowPoints(); }};
+    RollingNumber _currentRebirthP{*this, [this] { ShowPoints(); }};
 };
 
 // The last word before a rebirth, which adds a fifth to its lotus as a gift.

@@ -66,7 +66,9 @@ void GameManager::SetPageState() {
 void GameManager::Escape() {
     if (isQuiting) return;
     // Until a rebirth's points are paid, its popup stays, though what was opened over it may be closed.
-    if (DataManager::instance->isRebirthStart && pageState != PageState::dialog) {
+    // A story scene or a pay-out (the start hotteok) is above every host and takes the key as anywhere.
+    const bool isAboveHosts = pageState == PageState::dialog || pageState == PageState::getReward;
+    if (DataManager::instance->isRebirthStart && !isAboveHosts) {
         const PopupHost& popups = *PopupHandler::instance;
         const bool isCountInFront = popups.IsOn() && popups.currnetPopup == "RebirthCount";
         if (isCountInFront || pageState == PageState::main || pageState == PageState::mainOther ||

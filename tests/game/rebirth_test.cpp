@@ -222,6 +222,59 @@ TEST_F(RebirthTest, TheStartHotteokIsPaidOnceInEachLife) {
     EXPECT_NEAR((Data().nowGold() / gift).ToDouble(), 1, 0.01);
 }
 
+// The start hotteok's pay-out opens over the rebirth's popup, and the back key was refused until it went.
+TEST_F(RebirthTest, TheBackKeyTakesThePayOutOverTheRebirthPopupAndLeavesThatInFront) {
+    OpenTab(FirstDay(), 3, R"(, "rebirthLv": {"R006": 20})");
+    const double worth = Confirm();
+    Wait(1);
+    Tap("RebirthFX/Skip");
+    WaitUntil([this] { return PageState() == "getReward"; });
+    const BigAmount gift = Data().rebrithGoldBonus;
+    ASSERT_TRUE(Shown("RebirthCount"));
+
+    Back();
+    EXPECT_FALSE(Shown("GetReward"));
+    EXPECT_EQ(PageState(), "popup");
+    Back();
+    Wait(2);
+    EXPECT_TRUE(Shown("RebirthCount"));
+    EXPECT_FALSE(Shown("GetReward"));
+    Press("RebirthCount/Get");
+    Wait(3);
+    EXPECT_FALSE(Shown("RebirthCount"));
+    EXPECT_FALSE(Shown("GetReward"));
+    EXPECT_NEAR((Data().nowGold() / gift).ToDouble(), 1, 0.01);
+    EXPECT_EQ(Data().nowRebirthPoint, kHeld + worth);
+    EXPECT_FALSE(Data().isRebirthStart);
+}
+
+// The rebirth popup counts from nothing without showing it, and a day's step is whole before it is taken.
+TEST_F(RebirthTest, TheRebirthPopupCountsUpByWholeDaysFromItsFirstStep) {
+    int day = FirstDay();
+    while (day % 8 != 7) ++day;
+    OpenTab(day);
+    Press("Offer/Begin");
+    std::vector<std::string> days;
+    std::vector<std::string> points;
+    const auto note = [](std::vector<std::string>& seen, std::string text) {
+        if (!text.empty() && (seen.empty() || seen.back() != text)) seen.push_back(std::move(text));
+    };
+    for (int frame = 0; frame < 30; ++frame) {
+        note(days, TextOf("Reward/Day/Value"));
+        note(points, TextOf("Reward/Points/Value/Amount"));
+        Step();
+    }
+
+    std::vector<std::string> expected;
+    for (int k = 1; k < 7; ++k) expected.push_back(ToText(k * (day / 8)));
+    expected.push_back(ToText(day));
+    EXPECT_EQ(days, expected);
+    ASSERT_FALSE(points.empty());
+    EXPECT_THAT(points, testing::Each(testing::Not(testing::StartsWith("0"))));
+    EXPECT_EQ(points.back(), GoldStringChanger::GetGoldString(Data().GetRebirthPoint(true, false)) + "+" +
+                                 GoldStringChanger::GetGoldString(Data().GetRebirthPoint(false, true)));
+}
+
 TEST_F(RebirthTest, TheOfferFollowsTheDaysThatPassWhileItIsOpen) {
     OpenTab(FirstDay());
     Press("Offer/Begin");
