@@ -41,20 +41,26 @@ void CashPopup::OnRetry() const {
 
 void CashPopup::OnTouch() {
     widgets::PlayUi("Btn");
-    if (IsGiftReady()) return SDKManager::instance->CallRewardAD(*this, "FreeCash");
+    if (IsGiftReady()) {
+        // A wait read from a save may lie below zero until the clock next ticks.
+        DataManager::instance->adCashTimer = 0;
+        return SDKManager::instance->CallRewardAD(*this, "FreeCash");
+    }
     const bool isWaiting = DataManager::instance->adCashTimer > 0;
     GameManager::instance->Noti(Tr(isWaiting ? "Noti_AdCashTime" : "Noti_NotToday"));
 }
 
 void CashPopup::StartReward() {
     DataManager& data = *DataManager::instance;
-    if (data.adCashCount <= 0) return;
-    --data.adCashCount;
-    data.adCashTimer = BaseData::Get("CashAdTime");
-    GameManager::instance->getRewardPopup->OpenReward("Cash", BaseData::Get("CashRewardFree"), "CashAD");
-    // Both tiles and the banner follow this event.
+    if (data.adCashCount > 0) {
+        --data.adCashCount;
+        data.adCashTimer = BaseData::Get("CashAdTime");
+        GameManager::instance->getRewardPopup->OpenReward("Cash", BaseData::Get("CashRewardFree"), "CashAD");
+        data.SetNoti(BadgeGroup::shop);
+    }
+    // Both tiles and the banner follow this event, and a grant that pays nothing still shows the count as it
+    // is.
     DataManager::SetHunterStateChangeEvent();
-    data.SetNoti(BadgeGroup::shop);
 }
 
 void FreeJadeTile::OnEnable() {
@@ -66,8 +72,9 @@ void FreeJadeTile::CheckState() const {
     const DataManager& data = *DataManager::instance;
     const bool isDone = data.adCashCount <= 0;
     const bool isReady = IsGiftReady();
-    adCountText->SetText(InReadingOrder(
-        {Tr("Cash_AdCount"), " ", fmt::format("{}/{}", data.adCashCount, data.adCashCountMax)}));
+    const std::string count = fmt::format("{}/{}", data.adCashCount, data.adCashCountMax);
+    adCountText->SetText(isLabelAlwaysFirst ? Tr("Cash_AdCount") + " " + count
+                                            : InReadingOrder({Tr("Cash_AdCount"), " ", count}));
     timerText->SetText(GoldStringChanger::GetTimeString(data.adCashTimer));
     doneBtn->SetActive(isDone);
     costBtn->SetActive(isReady);

@@ -38,6 +38,8 @@ public:
 
     // On the ready face even for a player who has ruled offers out.
     bool isAlwaysMarked = false;
+    // The takes left read label first even in a right-to-left language.
+    bool isLabelAlwaysFirst = false;
     Node* costBtn = nullptr;
     Node* timerBtn = nullptr;
     Node* doneBtn = nullptr;

@@ -115,7 +115,9 @@ NoCashPopup& BuildNoCashPopup(Node& layer, CashPopup& offer) {
     Text(title.AddChild("Context").Top(324, 56), Tr("NoCash_Context"), {.wrap = true});
 
     self.cashT = &node.AddChild("FreeJade").At({0, 120}).Sized({kWidth, kTileHeight});
-    BuildFreeJadeTile(*self.cashT, offer).isAlwaysMarked = true;
+    FreeJadeTile& tile = BuildFreeJadeTile(*self.cashT, offer);
+    tile.isAlwaysMarked = true;
+    tile.isLabelAlwaysFirst = true;
 
     self.btnT = &node.AddChild("Buttons").At({0, 310}).Sized({kWidth, kFooterHeight});
     TextButton(FooterSlot(*self.btnT, "Close"), Tr("Btn_Close"), Tone::plain, [&self] {

@@ -44,9 +44,10 @@ protected:
         _account = other.game().platform().games.PlayerId();
     }
 
-    void StartHere(int secondsPlayed, std::string account) {
+    void StartHere(int secondsPlayed, std::string account, std::string version = {}) {
         SaveValue save = SaveValue::FromJson(SaveOf(kLocalJade, secondsPlayed));
         save.Set("userID", account);
+        if (!version.empty()) save.Set("version", version);
         save.Set("userName", "<size=99>Tori {0}");
         Start({.save = save.ToJson(),
                .settings = {Folder(), "links.support_mail='help@example.org'"},
@@ -54,6 +55,9 @@ protected:
     }
 
     void StartHere(int secondsPlayed) { StartHere(secondsPlayed, _account); }
+    void StartHereFromVersion(std::string version, int secondsPlayed) {
+        StartHere(secondsPlayed, _account, std::move(version));
+    }
 
     void Press(std::string_view path) {
         WaitFor(path, 15);
@@ -160,6 +164,18 @@ TEST_F(CloudSaveTest, ACopyFromANewerAppIsRefusedAndLeftAlone) {
     DataManager::instance->AutoCloudSave(false);
     Wait(1);
     EXPECT_EQ(Slot(), copy);
+}
+
+// The game here is 1.0.0, but the save it plays was last written by 0.9.0.
+TEST_F(CloudSaveTest, ARefusalTellsTheCopysVersionFromTheVersionOfTheSaveBeingPlayed) {
+    UploadFromOtherDevice(1000, "1.2.0");
+    StartHereFromVersion("0.9.0", 1100);
+    EnterTavern();
+    UseCloudPopup("Load");
+    const std::string& shown = GameManager::instance->cofirmPopupText;
+    EXPECT_THAT(shown, HasSubstr("cloud copy is from version 1.2.0"));
+    EXPECT_THAT(shown, HasSubstr("save you are playing is from version 0.9.0"));
+    EXPECT_NE(Jade(), kCloudJade);
 }
 
 TEST_F(CloudSaveTest, AnUnreadableCopyIsALoadErrorAndIsNeverOverwritten) {

@@ -5,6 +5,7 @@
 #include "production/skill_button.h"
 #include "services/free_jade.h"
 #include "services/grow_package.h"
+#include "services/sdk_manager.h"
 #include "state/data_manager.h"
 #include "state/gold_string_changer.h"
 #include "tables/content_tables.h"
@@ -209,6 +210,48 @@ TEST_F(ShopTest, TheGiftCoolsDownRunsOutAndComesBackOnlyWithANewDay) {
     Restart(kDaySeconds);
     WaitForTavern();
     EXPECT_EQ(Data().adCashCount, BaseData::Get("CashAdCountMax"));
+}
+
+TEST_F(ShopTest, InArabicOnlyTheJadePageTurnsTheTakesLeftAround) {
+    StartWith(R"("nowCash": 0)", {.language = "ar"});
+    const std::string count = fmt::format("{}/{}", Data().adCashCount, Data().adCashCountMax);
+    OpenJadePage();
+    EXPECT_EQ(TextOf("Goods/FreeJade/Count"), count + " " + Tr("Cash_AdCount"));
+    Data().CallNoCashPopup();
+    Wait(0.6);
+    EXPECT_EQ(TextOf("NoCash/FreeJade/Count"), Tr("Cash_AdCount") + " " + count);
+}
+
+TEST_F(ShopTest, AskingForTheGiftClearsAWaitBelowZeroEvenWhenTheRequestIsDropped) {
+    StartWith(R"("nowCash": 0)");
+    OpenJadePage();
+    // Just after the clock's tick, which would clear it by itself.
+    Data().adCashTimer = 1;
+    WaitFor("Take/Ready", 2);
+    Data().adCashTimer = -40;
+    // Another offer's request holds the hub.
+    SDKManager::instance->isAdProcessing = true;
+    Tap("Take/Ready");
+    EXPECT_EQ(Data().adCashTimer, 0);
+    SDKManager::instance->isAdProcessing = false;
+    Wait(0.2);
+    EXPECT_EQ(Data().adCashCount, Data().adCashCountMax);
+}
+
+TEST_F(ShopTest, AGrantThatFindsNoTakeLeftStillRedrawsBothTiles) {
+    StartWith(R"("nowCash": 0)");
+    OpenJadePage();
+    Data().CallNoCashPopup();
+    Wait(0.6);
+    ASSERT_TRUE(Shown("NoCash/FreeJade/Take/Ready"));
+    SDKManager::instance->CallRewardAD(*Find("Cash").Get<CashPopup>(), "FreeCash");
+    // The day's takes ran out while the request was on its way.
+    Data().adCashCount = 0;
+    Wait(0.2);
+    EXPECT_TRUE(Shown("NoCash/FreeJade/Take/Done"));
+    EXPECT_FALSE(Shown("NoCash/FreeJade/Take/Ready"));
+    EXPECT_TRUE(Shown("Goods/FreeJade/Take/Done"));
+    EXPECT_EQ(Data().nowCash, 0);
 }
 
 TEST_F(ShopTest, WithoutANetworkEachPageSaysSo) {
