@@ -9,9 +9,18 @@ namespace {
 
 constexpr float kEmptyWidth = 12;
 
+// An empty bar still shows its stub, so that the meter reads as a meter before the first guest is served. A
+// stub lies under every bar that has points, and the first grade's colour tops the others: a higher grade's
+// colour never stands at the start of a lower one.
+void SetFill(Node& bar, size_t grade, float fill) {
+    bar.size.x = Lerp(kEmptyWidth, LikeViewer::kFullWidth, fill);
+    bar.sortOrder = fill > 0 ? 0 : -1 - static_cast<int>(grade);
+}
+
 }  // namespace
 
 void LikeViewer::Awake() {
+    for (size_t i = 0; i < bars.size(); ++i) SetFill(*bars[i], i, 0);
     _textAnim = tween::Fade(*countText, 0, 0.7).StartAt(0.8f).SetEase(Ease::inCubic).Keep().Pause();
 
     Node& speed = percentText->node();
@@ -31,8 +40,7 @@ void LikeViewer::NewSet() {
     const float points = GameManager::instance->feverPoint;
     for (size_t i = 0; i < bars.size(); ++i) {
         const float fill = Clamp01((points - kFeverGrades[i]) / (kFeverGrades[i + 1] - kFeverGrades[i]));
-        bars[i]->size.x = Lerp(kEmptyWidth, kFullWidth, fill);
-        bars[i]->visible = fill > 0;
+        SetFill(*bars[i], i, fill);
     }
 }
 

@@ -28,7 +28,8 @@ void StageHud::ShowGuestsLeft(int count) {
 void StageHud::EmptyGauge() {
     hpGauge->text->SetText("0");
     _drain.Kill();
-    _drain = hpGauge->Slide(hpGauge->value(), 0, 0.3);
+    // A new wave always drains a full bar, also one that had nothing on it yet.
+    _drain = hpGauge->Slide(1, 0, 0.3);
 }
 
 void StageHud::ShowServed(const BigAmount& served, const BigAmount& total) {

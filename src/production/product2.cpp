@@ -98,9 +98,13 @@ void Product2::SpawnGold(Vec2 pixel, double multiple) {
     if (IsDoubleBoosterOn()) Invoke(kRepeatSeconds, [this, pixel] { DoubleTouch(pixel); });
 }
 
+// The booster's repeat is the booster's own show: it bursts also with the production effects switched off.
 void Product2::DoubleTouch(Vec2 pixel) {
     Earn(1);
-    ShowGain(pixel);
+    ShowNumber(pixel, false);
+    EmitAt(*touchParticle, pixel);
+    SoundManager::instance->Play(Audio::product, "Product");
+    EmitAt(*particleBig, pixel);
     animation->Tap();
 }
 

@@ -9,10 +9,13 @@
 #include "defence/enemy_generator.h"
 #include "defence/hit_effects.h"
 #include "defence/result_anim.h"
+#include "driver/lookup.h"
 #include "engine/text/label.h"
 #include "flow/fever_meter.h"
 #include "flow/game_manager.h"
+#include "flow/like_viewer.h"
 #include "flow/speech_bubbles.h"
+#include "flow/stage_hud.h"
 #include "game/game_fixture.h"
 #include "state/calculator.h"
 #include "state/data_manager.h"
@@ -20,6 +23,7 @@
 #include "tables/content_tables.h"
 #include "tables/economy_tables.h"
 #include "tables/text_manager.h"
+#include "widgets/readouts.h"
 
 namespace tavern {
 namespace {
@@ -294,6 +298,58 @@ TEST_F(BattleTest, FeverStopsAtTheGradeThatIsOwned) {
     Wait(15);
     EXPECT_EQ(Data().feverSpeed, 2);
     EXPECT_LT(Hub().feverPoint, kFeverGrades[2]);
+}
+
+// The meter reads as a meter before anything fills it: every bar that is empty keeps its stub.
+TEST_F(BattleTest, EmptyFeverBarsKeepTheirStubs) {
+    StartDay(201);
+    const auto widths = [] {
+        std::vector<float> shown;
+        for (const Node* bar : ShownNodesNamed("Fever/Bar")) shown.push_back(bar->size.x);
+        return shown;
+    };
+    EXPECT_THAT(widths(), testing::ElementsAre(12, 12, 12)) << "before the first guest is served";
+
+    Hire("G001", 1e6);
+    WaitUntil([] { return Hub().feverState == 1; });
+    const std::vector<float> inFever = widths();
+    ASSERT_EQ(inFever.size(), 3u);
+    EXPECT_EQ(inFever[0], LikeViewer::kFullWidth);
+    EXPECT_EQ(inFever[2], 12);
+
+    Hire("G001", 0);
+    WaitUntil([] { return Hub().feverState == 0; }, 120);
+    EXPECT_THAT(widths(), testing::ElementsAre(12, 12, 12)) << "drained";
+}
+
+// A new wave drains a full served bar in 0.3 s, whatever the bar showed before: full after a cleared day,
+// and still empty on the first wave after a launch.
+TEST_F(BattleTest, EveryWaveDrainsTheServedBarFromFull) {
+    // From the frame in which the wave begins, one sample a frame.
+    const auto expectDrainFromFull = [this](const char* when) {
+        SCOPED_TRACE(when);
+        const widgets::Gauge& bar = *Hub().stageHud->hpGauge;
+        std::vector<float> seen{bar.value()};
+        for (int frame = 0; frame < 24; ++frame) {
+            Step();
+            seen.push_back(bar.value());
+        }
+        EXPECT_GE(std::max(seen[0], seen[1]), 0.85f) << "it starts full";
+        EXPECT_TRUE(std::ranges::is_sorted(seen.begin() + 1, seen.end(), std::greater{}));
+        const auto empty = std::find(seen.begin() + 1, seen.end(), 0.0f);
+        EXPECT_NEAR(static_cast<double>(empty - seen.begin()) / 60, 0.3, 2.5 / 60) << "it takes 0.3 s";
+    };
+
+    GameSetup setup{.save = MidGameSave({.save = R"({"stageNum": 1, "ach_bestStageNum": 1})"})};
+    Start(setup);
+    WaitUntil([] { return GameManager::instance && Hub().maxHp > 0; });
+    expectDrainFromFull("first wave after the launch");
+
+    WaitForTavern();
+    Hire("G001", 10);
+    WaitUntil([] { return Hub().clearProceeding; });
+    WaitUntil([] { return Data().stageNum == 2; });
+    expectDrainFromFull("after a cleared day");
 }
 
 class BattleOnAnyScreenTest : public BattleTest, public testing::WithParamInterface<Vec2> {};

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/game.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/input.h"
 #include "flow/game_manager.h"
 #include "game/game_fixture.h"
@@ -89,6 +90,31 @@ TEST_F(RowsTest, TheStandAnswersInTheFrameOfThePress) {
 
     Wait(1);
     EXPECT_FALSE(Shown("TapEffects/Number"));
+}
+
+// The production-effects setting hides the bursts of taps, but the double booster's repeat is the booster's
+// own show and bursts all the same.
+TEST_F(RowsTest, TheDoubleBoostersRepeatBurstsAlsoWithProductionEffectsOff) {
+    Begin(R"({"buildLv": {"E000": 7}, "doubleBoosterEffectTime": 600})");
+    const Product2& stand = *Find("E000").Get<Product2>();
+    const std::array<const ParticleSystem*, 2> bursts{stand.touchParticle, stand.particleBig};
+    const auto live = [&bursts](size_t i) { return bursts[i]->ParticleCount(); };
+    for (const bool isOff : {false, true}) {
+        SCOPED_TRACE(isOff ? "effects off" : "effects on");
+        Data().isOffProductEffect = isOff;
+        Wait(1);  // until the last round's bursts have died out
+        const BigAmount before = Data().nowGold();
+        const Vec2 point = TapPoint("E000/Touch");
+        Input::Current().PointerDown(1, point);
+        Step();
+        Input::Current().PointerUp(1, point);
+        const std::array<int, 2> atTap{live(0), live(1)};
+        for (size_t i = 0; i < bursts.size(); ++i) EXPECT_EQ(atTap[i] > 0, !isOff) << i;
+
+        Wait(0.07);
+        EXPECT_EQ(Data().nowGold() - before, Data().buildInc[kStandRow] * 2) << "the repeat has paid";
+        for (size_t i = 0; i < bursts.size(); ++i) EXPECT_GT(live(i), atTap[i]) << i;
+    }
 }
 
 TEST_F(RowsTest, TheAutoTapPaysOutOfSightAndShutsOutFingers) {
