@@ -239,6 +239,25 @@ TEST_F(WelcomeBackTest, AClockSetBackPaysNothingAndBreaksNothing) {
     EXPECT_GT(ComeBack(), 0);
 }
 
+// The top bar learns at once what the time away left of a booster, and not at its next whole minute.
+TEST_F(WelcomeBackTest, TheTopBarShowsTheBoosterAsTheAbsenceLeftIt) {
+    StartMidGame();
+    const std::string idle = TextOf("GoldBooster/Text");
+    for (const int left : {30 * kSecondsPerMinute, 10 * kSecondsPerHour}) {
+        Data().adGoldTimer = left;
+        Restart(kThreeHours);
+        ComeBack();
+        const int now = Data().adGoldTimer;
+        EXPECT_NEAR(now, std::max(left - Data().offlineTime, 0), 2);
+        EXPECT_EQ(TextOf("GoldBooster/Text"), now > 0 ? GoldStringChanger::GetTimeString(now) : idle);
+        EXPECT_EQ(Shown("GoldBooster/Glow"), now <= 0);
+        Wait(1);
+        EXPECT_EQ(TextOf("GoldBooster/Text"), now > 0 ? GoldStringChanger::GetTimeString(now - 1) : idle);
+        TapWhenReady("Body/Double");
+        Back();
+    }
+}
+
 TEST_F(GiftsTest, EachBoosterRaisesItsOwnSideUpToTheLimit) {
     StartQuiet(R"({"buildLv": {"E001": 10}})");
     const double income = Data().incGold.ToDouble();
