@@ -1,6 +1,7 @@
 #include "flow/game_manager.h"
 #include "flow/tuto_finger.h"
 #include "game/game_fixture.h"
+#include "services/sdk_manager.h"
 #include "state/data_manager.h"
 #include "state/gold_string_changer.h"
 #include "tables/economy_tables.h"
@@ -256,6 +257,26 @@ TEST_F(WelcomeBackTest, TheTopBarShowsTheBoosterAsTheAbsenceLeftIt) {
         TapWhenReady("Body/Double");
         Back();
     }
+}
+
+// Short pauses play on by the game's clock, so they are not counted again by the next long absence.
+TEST_F(WelcomeBackTest, ShortPausesAreNotPaidAgainByALongAbsence) {
+    StartMidGame({.save = R"({"adGoldTimer": 3000})"});
+    const int days = Data().ach_playDayCount;
+    // A late clock would begin the next day late.
+    const auto ahead = [this] { return SDKManager::instance->GetTime() - Now().AddHours(9); };
+    const auto aheadAtFirst = ahead();
+    Away(60);
+    Away(120);
+    EXPECT_NEAR(ahead(), aheadAtFirst, 1);
+    const int left = Data().adGoldTimer;
+    EXPECT_NEAR(left, 3000, 5);
+    Away(181);
+    ComeBack();
+    EXPECT_EQ(Data().offlineTime, 181);
+    EXPECT_THAT(TextOf("Body/Timer"), testing::HasSubstr(GoldStringChanger::GetTimeString(181)));
+    EXPECT_EQ(left - 1 - Data().adGoldTimer, 181);
+    EXPECT_EQ(Data().ach_playDayCount, days);
 }
 
 TEST_F(GiftsTest, EachBoosterRaisesItsOwnSideUpToTheLimit) {
