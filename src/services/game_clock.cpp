@@ -1,4 +1,8 @@
 // The game's own clock, which the player cannot wind on: a server's time and the seconds counted since.
+#include <cmath>
+#include <utility>
+
+#include "platform/platform.h"
 #include "services/sdk_manager.h"
 #include "services/server_time_checker.h"
 
@@ -27,6 +31,21 @@ Routine SDKManager::Tick() {
         _isTimeRenewaling = true;
         StartRoutine(serverTimeChecker->GetServerTime(std::bind_front(&SDKManager::ResetTime, this)));
     }
+}
+
+// The ticking stops with the app, so a pause winds the clock on by as long as it lasted. The uptime measures
+// that, which the player cannot change as they can the device's date.
+void SDKManager::OnApplicationPause(bool paused) {
+    const double uptime = Platform::Current().clock.Uptime();
+    if (paused) {
+        _pausedAt = uptime;
+        return;
+    }
+    if (!_pausedAt) return;
+    _pausedFor += uptime - *std::exchange(_pausedAt, std::nullopt);
+    const double seconds = std::floor(_pausedFor);
+    _pausedFor -= seconds;
+    gameTime += static_cast<int>(seconds);
 }
 
 void SDKManager::ResetTime(bool isSuccess, DateTime dateTime) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,7 @@ class SDKManager : public Singleton<SDKManager> {
 public:
     void Awake() override;
     void Start() override;
+    void OnApplicationPause(bool paused) override;
 
     bool isPC = false;
     // By the device's clock.
@@ -115,6 +117,10 @@ private:
     bool _isAnalyticsReady = false;
     RoutineHandle _timer;
     bool _isTimeRenewaling = false;
+    // By the device's uptime: when the app was paused, and the part of a second that pauses have not yet
+    // added to the clock.
+    std::optional<double> _pausedAt;
+    double _pausedFor = 0;
 };
 
 }  // namespace tavern

@@ -137,6 +137,8 @@ void DataManager::SetOfflineTimeSpan() {
     SetAdAtkBonus();
     RenewIncomes();
     RenewAttacks();
+    // The catch-up above told the top bar of the boosters as they were before the time away.
+    SetHunterStateChangeEvent();
     AdvanceStagesOffline();
 
     // A booster that still runs is in the income already.

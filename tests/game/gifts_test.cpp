@@ -1,6 +1,7 @@
 #include "flow/game_manager.h"
 #include "flow/tuto_finger.h"
 #include "game/game_fixture.h"
+#include "services/sdk_manager.h"
 #include "state/data_manager.h"
 #include "state/gold_string_changer.h"
 #include "tables/economy_tables.h"
@@ -237,6 +238,45 @@ TEST_F(WelcomeBackTest, AClockSetBackPaysNothingAndBreaksNothing) {
 
     Restart(2 * kThreeHours);
     EXPECT_GT(ComeBack(), 0);
+}
+
+// The top bar learns at once what the time away left of a booster, and not at its next whole minute.
+TEST_F(WelcomeBackTest, TheTopBarShowsTheBoosterAsTheAbsenceLeftIt) {
+    StartMidGame();
+    const std::string idle = TextOf("GoldBooster/Text");
+    for (const int left : {30 * kSecondsPerMinute, 10 * kSecondsPerHour}) {
+        Data().adGoldTimer = left;
+        Restart(kThreeHours);
+        ComeBack();
+        const int now = Data().adGoldTimer;
+        EXPECT_NEAR(now, std::max(left - Data().offlineTime, 0), 2);
+        EXPECT_EQ(TextOf("GoldBooster/Text"), now > 0 ? GoldStringChanger::GetTimeString(now) : idle);
+        EXPECT_EQ(Shown("GoldBooster/Glow"), now <= 0);
+        Wait(1);
+        EXPECT_EQ(TextOf("GoldBooster/Text"), now > 0 ? GoldStringChanger::GetTimeString(now - 1) : idle);
+        TapWhenReady("Body/Double");
+        Back();
+    }
+}
+
+// Short pauses play on by the game's clock, so they are not counted again by the next long absence.
+TEST_F(WelcomeBackTest, ShortPausesAreNotPaidAgainByALongAbsence) {
+    StartMidGame({.save = R"({"adGoldTimer": 3000})"});
+    const int days = Data().ach_playDayCount;
+    // A late clock would begin the next day late.
+    const auto ahead = [this] { return SDKManager::instance->GetTime() - Now().AddHours(9); };
+    const auto aheadAtFirst = ahead();
+    Away(60);
+    Away(120);
+    EXPECT_NEAR(ahead(), aheadAtFirst, 1);
+    const int left = Data().adGoldTimer;
+    EXPECT_NEAR(left, 3000, 5);
+    Away(181);
+    ComeBack();
+    EXPECT_EQ(Data().offlineTime, 181);
+    EXPECT_THAT(TextOf("Body/Timer"), testing::HasSubstr(GoldStringChanger::GetTimeString(181)));
+    EXPECT_EQ(left - 1 - Data().adGoldTimer, 181);
+    EXPECT_EQ(Data().ach_playDayCount, days);
 }
 
 TEST_F(GiftsTest, EachBoosterRaisesItsOwnSideUpToTheLimit) {

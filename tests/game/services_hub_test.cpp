@@ -57,7 +57,8 @@ TEST_F(ServicesHubTest, OneOfferIsGrantedAtATimeAndOnlyIfItStillExists) {
 TEST_F(ServicesHubTest, TheClockCatchesUpAtItsRereadingAndRetriesThreeMinutesAfterAFailure) {
     Start();
     const auto lag = [this] { return Now().AddHours(9) - Sdk().GetTime(); };
-    Away(100);
+    // Counting by waits, the clock may fall behind the server's.
+    Sdk().googleTime = Sdk().googleTime.AddSeconds(-100);
     platform().Faults()[Service::httpHead] = {.error = "Refused"};
     const int skipped = 1199 - Sdk().gameTime;
     Sdk().gameTime += skipped;
