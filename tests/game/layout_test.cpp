@@ -8,6 +8,12 @@
 namespace tavern {
 namespace {
 
+constexpr WindowSize kShapes[] = {{768, 1024}, {640, 1136}, {540, 1260}};
+
+std::string ShapeName(const testing::TestParamInfo<WindowSize>& shape) {
+    return fmt::format("{}x{}", shape.param.width, shape.param.height);
+}
+
 struct Piece {
     std::string path;
     Rect rect;
@@ -91,6 +97,30 @@ TEST_F(ScreenLayout, AButtonThatOpensDuringPlayTakesItsPlaceInTheColumn) {
     ASSERT_TRUE(Tappable("GrowBtn") && Tappable("OfflineBtn"));
     ExpectPacked("Left");
 }
+
+class EveryShape : public ScreenLayout, public testing::WithParamInterface<WindowSize> {};
+
+TEST_P(EveryShape, TheDrawResultShowsTheJadeBesideTheBonusToast) {
+    StartMidGame({.save = R"({"nowCash": 100000})", .without = {"U_A0008"}}, {.size = GetParam()});
+    WaitFor("Header/Cards");
+    Tap("Header/Cards");
+    WaitFor("GatchaMain/Window/Body/Draw");
+    Tap("GatchaMain/Window/Body/Draw");
+    WaitFor("Build/Draws/Normal");
+    Tap("Build/Draws/Normal");
+    WaitUntil([this] { return Shown("IncreaseNum/Panel"); });
+    // From the end of its pop to the start of its fold, while it counts.
+    Wait(0.35);
+    for (int frame = 0; frame < 0.8 * kFramesPerSecond; ++frame, Step()) {
+        ASSERT_TRUE(Shown("IncreaseNum/Panel"));
+        ExpectApart(PiecesOf({"IncreaseNum/Panel/Back", "IncreaseNum/Panel/Texts"}),
+                    PiecesOf({"GatchaResult/Jade"}));
+        if (HasFailure()) return;
+    }
+    EXPECT_EQ(TextOf("GatchaResult/Jade"), "99,800");
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenLayout, EveryShape, testing::ValuesIn(kShapes), ShapeName);
 
 }  // namespace
 }  // namespace tavern
