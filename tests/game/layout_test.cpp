@@ -120,6 +120,25 @@ TEST_P(EveryShape, TheDrawResultShowsTheJadeBesideTheBonusToast) {
     EXPECT_EQ(TextOf("GatchaResult/Jade"), "99,800");
 }
 
+TEST_P(EveryShape, TheUnfoldedMenuCoversNoCounterInAnyLanguage) {
+    const char* counters[] = {"Stage/Day",   "Stage/Served",   "GuestsLeft",    "Fever",
+                              "Fever/Icon",  "TopBar/Hotteok", "Balances/Jade", "Balances/Lotus",
+                              "GoldBooster", "AtkBooster"};
+    for (const char* language : {"en", "ar", "de", "ja"}) {
+        SCOPED_TRACE(language);
+        StartMidGame({.save = R"({"stageNum": 20})"}, {.language = language, .size = GetParam()});
+        WaitFor("SideButtons/Menu");
+        Tap("SideButtons/Menu");
+        Wait(0.5);
+        ASSERT_TRUE(Tappable("MenuItems/Settings") && Tappable("MenuItems/PowerSaving"));
+        const std::vector<Piece> items = PiecesOf({"MenuItems/Settings", "MenuItems/PowerSaving"});
+        for (const char* counter : counters) {
+            ASSERT_TRUE(Shown(counter)) << counter;
+            ExpectApart(items, PiecesOf({counter}));
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ScreenLayout, EveryShape, testing::ValuesIn(kShapes), ShapeName);
 
 }  // namespace
