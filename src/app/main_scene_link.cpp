@@ -182,6 +182,7 @@ void MainSceneLink::FlyRebirthPoints(double before, double gained) {
 
 void MainSceneLink::StackSideButtons() {
     Hub().btnPosHandler->SetPosition();
+    Hub().leftBtnPosHandler->SetPosition();
 }
 
 void MainSceneLink::OpenBuildTab() {

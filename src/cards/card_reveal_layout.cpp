@@ -83,7 +83,7 @@ void AddDrawAgain(GatchaResult& self, const char* name, DrawKind kind, Tone tone
 
 GatchaResult& BuildGatchaResult(Node& host, GatchaCardGet& drawScreen) {
     auto& self = AddReveal<GatchaResult>(host, "GatchaResult", Color::Hex(0x54306e), drawScreen);
-    BuildJadeBalance(self.node().AddChild("Jade").At({0, -500}).Sized({170, 44}));
+    BuildJadeBalance(self.node().AddChild("Jade").At({0, kResultJadeY}).Sized({170, kResultJadeHeight}));
     AddDrawAgain(self, "Normal", DrawKind::normal, Tone::buy, [&self] { self.OnTouchNormal(); });
     AddDrawAgain(self, "Big", DrawKind::big, Tone::selected, [&self] { self.OnTouchBig(); });
     AddCloseButton(self);

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "cards/card_layouts.h"
 #include "cards/card_look.h"
 #include "cards/gatcha_card_get.h"
 #include "flow/popup_host.h"
@@ -14,8 +15,10 @@
 namespace tavern {
 namespace {
 
-constexpr float kTilesMiddle = -44;
-constexpr float kTilesHeight = 800;
+// Just above the draw-again buttons.
+constexpr float kTilesBottom = 356;
+constexpr float kTilesMiddle = (kResultTilesTop + kTilesBottom) / 2;
+constexpr float kTilesHeight = kTilesBottom - kResultTilesTop;
 
 std::string GradeAchievement(CardSide side, int grade) {
     constexpr int kFirstId = 32;

@@ -14,7 +14,7 @@ using namespace widgets;
 
 namespace {
 
-constexpr Vec2 kSize{520, 84};
+constexpr Vec2 kSize{520, kBonusToastHeight};
 constexpr double kFoldSeconds = 0.3;
 constexpr Color kUpColor = Color::Hex(0x7be8a4);
 constexpr Color kDownColor = Color::Hex(0xff8296);
@@ -79,7 +79,7 @@ Routine IncreaseNum::Close() {
 }
 
 IncreaseNum& BuildIncreaseNum(Node& layer) {
-    Node& node = layer.AddChild("IncreaseNum").At({0, -512});
+    Node& node = layer.AddChild("IncreaseNum").At({0, kBonusToastY});
     auto& self = node.Add<IncreaseNum>();
     self.panel = &node.AddChild("Panel").Hidden();
     self.bg = &self.panel->AddChild("Back").Sized(kSize);

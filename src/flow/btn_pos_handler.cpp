@@ -4,11 +4,19 @@ namespace tavern {
 
 void BtnPosHandler::Awake() {
     for (const auto& child : node().children()) _slots.push_back(child->position);
+    _packed.assign(_slots.size(), false);
+}
+
+void BtnPosHandler::LateUpdate() {
+    for (size_t i = 0; const auto& child : node().children()) {
+        if (child->activeSelf() != _packed[i++]) return SetPosition();
+    }
 }
 
 void BtnPosHandler::SetPosition() {
     size_t next = 0;
-    for (const auto& child : node().children()) {
+    for (size_t i = 0; const auto& child : node().children()) {
+        _packed[i++] = child->activeSelf();
         if (child->activeSelf()) child->position = _slots[next++];
     }
 }

@@ -11,10 +11,14 @@ namespace tavern {
 class BtnPosHandler : public Component {
 public:
     void Awake() override;
+    // Whatever shows or hides a button, the column closes up before it is drawn.
+    void LateUpdate() override;
     void SetPosition();
 
 private:
     std::vector<Vec2> _slots;
+    // Which children were shown when they were last packed.
+    std::vector<bool> _packed;
 };
 
 }  // namespace tavern

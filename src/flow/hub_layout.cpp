@@ -26,6 +26,8 @@ using namespace widgets;
 
 constexpr Vec2 kSideButton{56, 56};
 constexpr float kSidePitch = 64;
+// The slot of the side buttons, counted from the top, in whose row the menu's items fold out.
+constexpr int kMenuRow = 2;
 constexpr Vec2 kPillSize{144, 34};
 constexpr Vec2 kBoosterSize{92, 76};
 
@@ -173,7 +175,10 @@ Node& SideButton(Node& column, const char* name, Sprite icon, OnClick onClick) {
 }
 
 void BuildMenu(GameManager& hub, Node& parent) {
-    Node& menu = parent.AddChild("MenuItems").Pin(anchor::topRight, {-10, 10}, kSideButton);
+    // Beside the toggle, the day, its guests and the fever meter leave no room on a narrow screen, so the
+    // items fold out in a row below them.
+    Node& menu =
+        parent.AddChild("MenuItems").Pin(anchor::topRight, {-10, 10 + kMenuRow * kSidePitch}, kSideButton);
     auto& self = menu.Add<BtnExpand>();
     const auto item = [&](const char* name, Sprite icon, const OnClick& onClick) {
         Node& node = SideButton(menu, name, std::move(icon), [&self, onClick] {
@@ -203,6 +208,7 @@ void BuildSideButtons(GameManager& hub) {
     shown.hurdleBtn = &SideButton(right, "HurdleBtn", "ui/challenge", [&hub] { hub.OpenHurdlePage(); });
 
     Node& left = buttons.AddChild("Left").Box(10, 10, kSideButton.x, kSideButton.y);
+    hub.leftBtnPosHandler = &left.Add<BtnPosHandler>();
     shown.growPackageBtn = &SideButton(left, "GrowBtn", "ui/growth_pass", [&hub] { hub.OpenGrowPurchase(); });
     shown.profileBtn =
         &SideButton(left, "ProfileBtn", "ui/profile", [&hub] { hub.profilePage->OnProfile(); });

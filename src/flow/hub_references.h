@@ -48,6 +48,7 @@ class UpgradeParticle;
 struct HubReferences {
     UIBtn* uibtn = nullptr;
     BtnPosHandler* btnPosHandler = nullptr;
+    BtnPosHandler* leftBtnPosHandler = nullptr;
     GoldViewer* goldViewer = nullptr;
     ResoureViewer* resoureViewer = nullptr;
     GoodsExplosion* goodsExplosion = nullptr;
