@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "game/game_fixture.h"
 #include "tables/economy_tables.h"
+#include "tables/language.h"
 
 namespace tavern {
 namespace {
@@ -124,9 +127,10 @@ TEST_P(EveryShape, TheUnfoldedMenuCoversNoCounterInAnyLanguage) {
     const char* counters[] = {"Stage/Day",   "Stage/Served",   "GuestsLeft",    "Fever",
                               "Fever/Icon",  "TopBar/Hotteok", "Balances/Jade", "Balances/Lotus",
                               "GoldBooster", "AtkBooster"};
-    for (const char* language : {"en", "ar", "de", "ja"}) {
+    for (const std::string_view language : kLanguageCodes) {
         SCOPED_TRACE(language);
-        StartMidGame({.save = R"({"stageNum": 20})"}, {.language = language, .size = GetParam()});
+        StartMidGame({.save = R"({"stageNum": 20})"},
+                     {.language = std::string(language), .size = GetParam()});
         WaitFor("SideButtons/Menu");
         Tap("SideButtons/Menu");
         Wait(0.5);
