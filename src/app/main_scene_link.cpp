@@ -182,7 +182,6 @@ void MainSceneLink::FlyRebirthPoints(double before, double gained) {
 
 void MainSceneLink::StackSideButtons() {
     Hub().btnPosHandler->SetPosition();
-    Hub().leftBtnPosHandler->SetPosition();
 }
 
 void MainSceneLink::OpenBuildTab() {

@@ -208,7 +208,7 @@ void BuildSideButtons(GameManager& hub) {
     shown.hurdleBtn = &SideButton(right, "HurdleBtn", "ui/challenge", [&hub] { hub.OpenHurdlePage(); });
 
     Node& left = buttons.AddChild("Left").Box(10, 10, kSideButton.x, kSideButton.y);
-    hub.leftBtnPosHandler = &left.Add<BtnPosHandler>();
+    left.Add<BtnPosHandler>();
     shown.growPackageBtn = &SideButton(left, "GrowBtn", "ui/growth_pass", [&hub] { hub.OpenGrowPurchase(); });
     shown.profileBtn =
         &SideButton(left, "ProfileBtn", "ui/profile", [&hub] { hub.profilePage->OnProfile(); });

@@ -48,7 +48,6 @@ class UpgradeParticle;
 struct HubReferences {
     UIBtn* uibtn = nullptr;
     BtnPosHandler* btnPosHandler = nullptr;
-    BtnPosHandler* leftBtnPosHandler = nullptr;
     GoldViewer* goldViewer = nullptr;
     ResoureViewer* resoureViewer = nullptr;
     GoodsExplosion* goodsExplosion = nullptr;
